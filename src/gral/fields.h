@@ -1,0 +1,29 @@
+// Number fields (integer, fixed-point, exponent, general) and free-format reads of one value.
+#pragma once
+
+#include <string>
+
+#include "ftext.h"
+
+// Each field writes exactly w characters at out (no terminator) and returns w. A number that
+// does not fit shows as w asterisks; a NaN in a real field as "NaN", an infinity as "INF" or
+// "-INF", right-aligned.
+int fld_i(char* out, int w, int v);             // integer, right-aligned
+int fld_f(char* out, int w, int d, float x);    // fixed-point, d decimals ("0.50", "12.")
+int fld_e(char* out, int w, int d, float x);    // exponent: "0.", d digits, "E", sign, 2 digits
+int fld_g(char* out, int w, int d, float x);    // general form with d significant digits
+int fld_l(char* out, int w, int flag);          // "T" or "F", right-aligned
+
+// The same fields as strings, for console lines.
+std::string fi(int v, int w);
+std::string ff(float x, int w, int d);
+std::string fe(float x, int w, int d);
+std::string fg(float x, int w, int d);
+std::string fl(int flag, int w);
+
+// Free-format read of the first value of a text: values are separated by blanks or commas,
+// a slash ends the values. `value` a value was read; `none` the text holds no value;
+// `bad` the first value is not a number of the kind (or outside its range).
+enum class freeval { value, none, bad };
+freeval free_int(ctext text, int& v);
+freeval free_real(ctext text, float& v);

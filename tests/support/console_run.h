@@ -1,0 +1,22 @@
+// Runs a dialogue or a whole program on console input held in memory.
+#pragma once
+
+#include <functional>
+#include <string>
+
+struct transcript {
+    int status = 0;    // 0 when the body returned; otherwise the status the run ended with
+    bool ended = false;  // the run was ended (endrun) rather than returning
+    std::string out;   // console output
+    std::string err;   // standard-error lines
+};
+
+// Sets the console record as the program's start-up does, without printing.
+void iocom_standard();
+
+// Runs body with the console reading input; collects what it writes.
+transcript run_console(const std::string& input, const std::function<void()>& body);
+
+// Reads a whole file; "" when it cannot be read.
+std::string read_file(const std::string& path);
+void write_file(const std::string& path, const std::string& text);

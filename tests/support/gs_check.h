@@ -1,0 +1,22 @@
+// Ghostscript check of a PostScript file: renders it and reports errors and pages.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct gs_result {
+    bool ran = false;          // Ghostscript could be started
+    int exit_status = -1;
+    bool error = false;        // Ghostscript reported an error
+    int pages = 0;             // pages shown
+    std::vector<std::string> bboxes;  // "%%BoundingBox: ..." of each page
+    std::string log;           // everything Ghostscript printed
+};
+
+// Renders path with the bbox device. prelude: a PostScript file run first (for example one
+// defining procedure sets that the plot file names but does not contain), or "".
+gs_result gs_check(const std::string& path, const std::string& prelude = "");
+
+// Renders page 1 of path to a PNG file at the given resolution; true on success.
+bool gs_png(const std::string& path, const std::string& png, int dpi = 36,
+            const std::string& prelude = "");
