@@ -17,11 +17,25 @@ constexpr int kMaxUnits = 100;
 struct file_unit {
     FILE* f = nullptr;
     std::string path;
+    std::string real;   // the file as opened (confined path, or the temporary of `replace`)
+    std::string target; // `replace`: the file the temporary goes over
     uway way = uway::read;
     bool failed = false;
 };
 
 file_unit g_files[kMaxUnits];
+std::string g_confine;
+
+std::string confined(const std::string& path) {
+    std::string name;
+    for (char c : path) {
+        bool keep = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                    c == '.' || c == '-' || c == '_';
+        if (keep && name.size() < 40) name.push_back(c);
+    }
+    if (name.empty() || name == "." || name == "..") name = "f";
+    return g_confine + "/" + name;
+}
 
 struct console_t {
     bool memory = false;
@@ -97,7 +111,7 @@ void uwrite(int unit, const char* s, size_t n) {
         return;
     }
     file_unit* u = file_of(unit);
-    if (!u || !u->f || u->way != uway::write) return;
+    if (!u || !u->f || u->way == uway::read) return;
     if (std::fwrite(s, 1, n, u->f) != n || std::fputc('\n', u->f) == EOF) u->failed = true;
 }
 
@@ -123,17 +137,26 @@ bool ufopen(int unit, const std::string& path, uway way) {
     file_unit* u = file_of(unit);
     if (!u || path.empty()) return false;
     if (u->f) uclose(unit);
-    FILE* f = std::fopen(path.c_str(), way == uway::read ? "rb" : "wb");
+    std::string real = g_confine.empty() ? path : confined(path);
+    std::string target;
+    if (way == uway::replace) {
+        target = real;
+        real += ".tmp";
+    }
+    FILE* f = std::fopen(real.c_str(), way == uway::read ? "rb" : "wb");
     if (!f) return false;
     struct stat st;
     if (fstat(fileno(f), &st) != 0 || (way == uway::read && !S_ISREG(st.st_mode)) ||
         S_ISDIR(st.st_mode)) {
         std::fclose(f);
+        if (way == uway::replace) std::remove(real.c_str());
         return false;
     }
-    if (way == uway::write) std::setvbuf(f, nullptr, _IOFBF, 1 << 16);
+    if (way != uway::read) std::setvbuf(f, nullptr, _IOFBF, 1 << 16);
     u->f = f;
     u->path = path;
+    u->real = real;
+    u->target = target;
     u->way = way;
     u->failed = false;
     return true;
@@ -159,8 +182,13 @@ bool uclose(int unit) {
     file_unit* u = file_of(unit);
     if (!u || !u->f) return false;
     bool ok = !u->failed && !std::ferror(u->f);
-    if (u->way == uway::write && std::fflush(u->f) != 0) ok = false;
+    if (u->way != uway::read && std::fflush(u->f) != 0) ok = false;
+    if (u->way == uway::replace && ok && fsync(fileno(u->f)) != 0) ok = false;
     if (std::fclose(u->f) != 0) ok = false;
+    if (u->way == uway::replace) {
+        if (ok && std::rename(u->real.c_str(), u->target.c_str()) != 0) ok = false;
+        if (!ok) std::remove(u->real.c_str());
+    }
     *u = file_unit{};
     return ok;
 }
@@ -171,7 +199,7 @@ void uflush(int unit) {
         return;
     }
     file_unit* u = file_of(unit);
-    if (u && u->f && u->way == uway::write && std::fflush(u->f) != 0) u->failed = true;
+    if (u && u->f && u->way != uway::read && std::fflush(u->f) != 0) u->failed = true;
 }
 
 void uerror(std::string_view msg) {
@@ -198,4 +226,5 @@ void console_stdio() { g_con.memory = false; }
 std::string console_output() { return g_con.out; }
 std::string console_errors() { return g_con.err; }
 void console_clear_output() { g_con.out.clear(); }
+void units_confine(const std::string& dir) { g_confine = dir; }
 void console_set_wait(void (*wait_for_input)(int)) { g_con.wait = wait_for_input; }

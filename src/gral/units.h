@@ -19,8 +19,10 @@ inline void uwrite(int unit, std::string_view s) { uwrite(unit, s.data(), s.size
 // On a file unit: ok, eof at the end of the file, error when the unit is not open for reading.
 ustat uread(int unit, std::string& line);
 
-// File units. `write` creates or replaces the file. A path is used exactly as given.
-enum class uway { read, write };
+// File units. `write` creates or replaces the file at once. `replace` writes a temporary file
+// beside it and renames it over the file on a successful uclose, so that a failed or
+// interrupted write leaves the old file whole. A path is used exactly as given.
+enum class uway { read, write, replace };
 bool ufopen(int unit, const std::string& path, uway way);
 bool uisopen(int unit);
 std::string upath(int unit);        // the path given when the unit was opened ("" when closed)
@@ -38,6 +40,10 @@ void console_stdio();
 std::string console_output();   // console output collected since console_memory
 std::string console_errors();   // standard-error lines collected since console_memory
 void console_clear_output();
+
+// Test and fuzzing hook: when dir is not empty, every file a unit opens is placed in dir under
+// a name made of the path's letters, digits, dots, dashes and underscores.
+void units_confine(const std::string& dir);
 
 // Called before a read of the real standard input would block; returns when input is readable.
 // The window device uses it to serve its window while the console waits.

@@ -58,3 +58,22 @@ TEST(Units, WriteFaultIsDetected) {
     for (int i = 0; i < 20000; ++i) uwrite(50, "0.00 0.00 l");
     EXPECT_FALSE(uclose(50));
 }
+
+TEST(Units, ReplaceKeepsTheOldFileUntilTheNewOneIsWhole) {
+    write_file("settings.txt", "old\n");
+    ASSERT_TRUE(ufopen(21, "settings.txt", uway::replace));
+    uwrite(21, "new");
+    EXPECT_EQ(read_file("settings.txt"), "old\n");  // nothing replaced before the close
+    EXPECT_TRUE(uclose(21));
+    EXPECT_EQ(read_file("settings.txt"), "new\n");
+    EXPECT_EQ(read_file("settings.txt.tmp"), "");
+}
+
+TEST(Units, ConfinedPathsStayInTheirFolder) {
+    units_confine(".");
+    ASSERT_TRUE(ufopen(22, "/etc/../x y/plot.ps", uway::write));
+    uwrite(22, "%!PS");
+    EXPECT_TRUE(uclose(22));
+    units_confine("");
+    EXPECT_EQ(read_file("etc..xyplot.ps"), "%!PS\n");
+}
