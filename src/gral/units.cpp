@@ -133,6 +133,10 @@ ustat uread(int unit, std::string& line) {
     return std::ferror(u->f) ? ustat::error : ustat::ok;
 }
 
+void ureadline(int unit, std::string& line) {
+    if (uread(unit, line) != ustat::ok) endrun_eof();
+}
+
 bool ufopen(int unit, const std::string& path, uway way) {
     file_unit* u = file_of(unit);
     if (!u || path.empty()) return false;

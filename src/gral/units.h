@@ -19,6 +19,10 @@ inline void uwrite(int unit, std::string_view s) { uwrite(unit, s.data(), s.size
 // On a file unit: ok, eof at the end of the file, error when the unit is not open for reading.
 ustat uread(int unit, std::string& line);
 
+// Reads one reply line for a dialogue or a pause from any unit: at the end of input or a failed
+// read the run ends (endrun_eof), so the call always returns with a line.
+void ureadline(int unit, std::string& line);
+
 // File units. `write` creates or replaces the file at once. `replace` writes a temporary file
 // beside it and renames it over the file on a successful uclose, so that a failed or
 // interrupted write leaves the old file whole. A path is used exactly as given.

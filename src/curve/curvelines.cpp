@@ -1,0 +1,34 @@
+// Console lines, menu choice, trimming and conversions shared by the curve-parameter routines.
+#include "curvelines.h"
+
+#include <climits>
+#include <cmath>
+
+#include "dialogs.h"
+#include "fields.h"
+#include "iocom.h"
+#include "units.h"
+
+void cvline(std::string_view text) {
+    std::string line(" ");
+    line.append(text);
+    uwrite(iocom.iuout, line);
+}
+
+void cvdashes() { cvline("-------------------------------------------"); }
+
+int cvchoice() {
+    ftext<35> question("your choice");
+    int choice = 0, ierr = 0;
+    inintegdefnp(choice, question, 99, ierr);
+    return choice;
+}
+
+std::string f83(float x) { return ff(x, 8, 3); }
+
+int cvtrunc(float x) {
+    if (std::isnan(x)) return 0;
+    if (x >= 2147483648.0f) return INT_MAX;
+    if (x < -2147483648.0f) return INT_MIN;
+    return int(x);
+}

@@ -1,0 +1,22 @@
+// Console lines shared by the curve-parameter routines, on the standard output unit.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "ftext.h"
+
+// Writes one blank and the text as one line on the standard output unit.
+void cvline(std::string_view text);
+
+// The separator line of the curve menus: 43 dashes.
+void cvdashes();
+
+// Reads a menu choice with the old-style dialogue: "your choice" (35 characters), default 99.
+int cvchoice();
+
+// Fixed-point field of a real, 8 wide with 3 decimals.
+std::string f83(float x);
+
+// Truncates a real toward zero; NaN gives 0 and values beyond the integer range its bound.
+int cvtrunc(float x);

@@ -1,0 +1,70 @@
+// Number of points of the running point: menu, range checks and warnings.
+#include <climits>
+
+#include "boxes.h"
+#include "curvelines.h"
+#include "dialogs.h"
+#include "fields.h"
+#include "frames.h"
+#include "runpoint.h"
+
+namespace {
+
+// Menu of the number of points; n is edited in place until the user leaves with 99.
+void npmenu(int& n) {
+    for (;;) {
+        submenuhead("scptnp     ", " 1.0", "20-05-2008");
+        cvdashes();
+        cvline("RUNNING POINT PARAMETERS:                  ");
+        cvdashes();
+        cvline("max nb of points ................ " + fi(mp, 7));
+        cvline("nb of points ..................10 " + fi(n, 7));
+        cvline("nb of segments .................. " + fi(n == INT_MIN ? n : n - 1, 7));
+        cvdashes();
+        cvline("EXIT ..........................99");
+        menutail();
+        int choice = cvchoice();
+        if (choice == 99) return;
+        if (choice == 10) {
+            int ierr = 0;
+            inintegvindef(n, "nb of pts per curve", n, 1, mp, ierr);
+        }
+    }
+}
+
+}  // namespace
+
+void scptnp(int& np, const int& inter) {
+    int n = np;
+    if (inter == 2 || inter == 3) n = ptblock.np;
+    if (inter == 4 || inter == 5) {
+        n = 11;
+        submenuhead("scptnp     ", " 1.0", "20-05-2008");
+        cvline("INITIALIZING NUMBER OF POINTS TO: " + fi(n, 7));
+    }
+    if (inter % 2 == 0) npmenu(n);
+
+    if (n > mp) {
+        warninghead("scptnp     ", " 1.0", "20-05-2008");
+        cvline("nb of points = " + fi(n, 7) + " > curve buffer size = " + fi(mp, 7));
+        n = mp;
+        cvline("===> reset nb of points = " + fi(n, 7));
+        cvline("===> WILL NOT PLOT ALL THE DATA");
+        warningtail00();
+    } else if (n == 1 && inter != 6 && inter != 7) {
+        warninghead("scptnp     ", " 1.0", "20-05-2008");
+        cvline("nb of points = " + fi(n, 7));
+        cvline("===> WILL PLOT ONLY ONE POINT");
+        warningtail00();
+    } else if (n < 1) {
+        errorhead("scptnp     ", " 1.0", "20-05-2008");
+        cvline("nb of points np = " + fi(n, 7));
+        cvline("===> UPSTREAM PROBLEM ?");
+        cvline("Increment inconsistent with bounds ?");
+        n = 1;
+        cvline("===> RESETTING np = " + fi(n, 7));
+        errortail00();
+    }
+    ptblock.np = n;
+    np = n;
+}

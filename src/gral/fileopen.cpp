@@ -1,0 +1,107 @@
+// File opening on a unit (opef2) over the unit layer, with the console file-choosing dialog.
+#include "fileopen.h"
+
+#include <sys/stat.h>
+
+#include <string>
+
+#include "boxes.h"
+#include "dialogs.h"
+#include "fields.h"
+#include "frames.h"
+#include "iocom.h"
+#include "runend.h"
+#include "textconv.h"
+#include "units.h"
+
+namespace {
+
+// s without leading and trailing blanks.
+std::string strip_blanks(std::string s) {
+    size_t a = s.find_first_not_of(' ');
+    if (a == std::string::npos) return {};
+    size_t b = s.find_last_not_of(' ');
+    return s.substr(a, b - a + 1);
+}
+
+// Status "old" (trailing blanks dropped, any case).
+bool status_old(ctext status) {
+    int n = status.n;
+    while (n > 0 && status[n - 1] == ' ') --n;
+    if (n != 3) return false;
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+    return lower(status[0]) == 'o' && lower(status[1]) == 'l' && lower(status[2]) == 'd';
+}
+
+// Opens path on unit: an existing readable regular file for "old"; otherwise a regular file
+// (or none yet) that is created or replaced for writing.
+bool open_path(int unit, const std::string& path, bool old) {
+    if (path.empty() || path.find('\0') != std::string::npos) return false;
+    if (old) return ufopen(unit, path, uway::read);
+    struct stat st;
+    if (stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return false;
+    return ufopen(unit, path, uway::write);
+}
+
+}  // namespace
+
+bool unitopen(const int& unit, ctext path, ctext status) {
+    bool old = status_old(status);
+    if (path.n == 0 || path[0] == '\0') {
+        // The file-choosing dialog: one console line names the file; an empty one cancels.
+        std::string line;
+        uread(kConsoleIn, line);
+        return open_path(unit, strip_blanks(line), old);
+    }
+    return open_path(unit, strip_blanks(path.str()), old);
+}
+
+void unitname(const int& unit, vtext name) { name.assign(upath(unit)); }
+
+void opef2(vtext fname, ctext descr, const int& unit, ctext status, const int& flag) {
+    static const ftext<11> name("opef2      ");
+    static const ftext<4> version(" 3.8");
+    static const ftext<10> date("24-08-2005");
+    const bool dialog = flag == 0 && iocom.iuin == 5;
+    const bool prompt = flag == 0 && !dialog;
+    for (;;) {
+        const std::string d = trimmed(descr).str();
+        submenuhead(name, version, date);
+        uwrite(iocom.iuout, " OPENING " + d + " FILE");
+        menutail();
+        ftext<40> question(d + " file name");
+
+        bool ok;
+        if (dialog) {
+            uwrite(iocom.iuout, " Choose " + trimmed(question).str());
+            ok = unitopen(unit, ctext("", 0), status);
+            if (ok) {
+                unitname(unit, fname);
+                return;
+            }
+        } else {
+            if (prompt) {
+                int ierr = 0;
+                inchardef(fname, question, fname, ierr);
+            }
+            ok = unitopen(unit, fname, status);
+            if (ok) return;
+        }
+
+        if (flag == 1) {
+            errorhead(name, version, date);
+            uwrite(iocom.iuout, " COULD NOT OPEN FILE " + std::string(fname.p, size_t(fname.n)));
+            uwrite(iocom.iuout, " for unit = " + fi(unit, 4));
+            uwrite(iocom.iuout, " ===> STOPPING EXECUTION");
+            errortail00();
+            endrun(2, "opef2: could not open file " + trimmed(fname).str());
+        }
+        warninghead(name, version, date);
+        uwrite(iocom.iuout, " COULD NOT OPEN FILE " + std::string(fname.p, size_t(fname.n)));
+        uwrite(iocom.iuout, " ===> RETRYING");
+        // The silent way reads nothing of its own: without the box's pause it would retry at
+        // once, for ever; the pause lets the user make the file openable first.
+        if (!dialog && !prompt && !iocom.lpause) boxpause();
+        warningtail00();
+    }
+}

@@ -1,0 +1,97 @@
+// Real dialogues: value forms, range and default layouts, retries.
+#include <gtest/gtest.h>
+
+#include "console_run.h"
+#include "dialogs.h"
+#include "gral_expect.h"
+#include "iocom.h"
+
+namespace {
+std::string sp(int n) { return std::string(size_t(n), ' '); }
+}  // namespace
+
+TEST(RealDialogue, DefaultAndTypedEcho) {
+    iocom_standard();
+    float x = 0.4f;
+    int ierr = 0;
+    const ftext<35> q("azimuth");
+    transcript t = run_console("\n", [&] { inrealdef(x, q, x, ierr); });
+    EXPECT_EQ(x, 0.4f);
+    EXPECT_EQ(t.out, lines({kDots, " Enter azimuth", " or return for default value",
+                            " Default = 0.400000    ", " New value =  0.400000    ", kDots}));
+    x = 0.0f;
+    t = run_console("2\n", [&] { inrealdef(x, q, x, ierr); });
+    EXPECT_EQ(x, 2.0f);
+    EXPECT_NE(t.out.find("\n New value =   2.00000    \n"), std::string::npos);
+    for (const char* reply : {" 5\n", "1.5e1\n", "abc\n\n15\n", "1e39\n\n15\n"}) {
+        x = 15.0f;
+        t = run_console(reply, [&] { inrealdef(x, q, x, ierr); });
+        EXPECT_EQ(x, 15.0f) << reply;
+        EXPECT_FALSE(t.ended) << reply;
+        EXPECT_EQ(ierr, 0);
+    }
+    t = run_console("abc\n\n\n", [&] { inrealdef(x, q, x, ierr); });
+    EXPECT_NE(t.out.find(error_head("inrealdef  ") + lines({" could not read azimuth", " ==> RETRYING"}) +
+                         error_tail() + kDots),
+              std::string::npos);
+}
+
+TEST(RealDialogue, RangeLayoutsHundred) {
+    iocom_standard();
+    float x = 50.0f;
+    int ierr = 0;
+    transcript t = run_console("100\n", [&] { inrealvindef(x, ftext<35>("red"), x, 0.0f, 100.0f, ierr); });
+    EXPECT_EQ(x, 100.0f);  // a bound is inside
+    EXPECT_EQ(t.out, lines({kDots, " Enter red", " inside  [" + sp(3) + "0.00, 100.00]",
+                            " or return for default value", " Default = " + sp(2) + "50.00",
+                            " New value =  " + sp(1) + "100.000    ", kDots}));
+}
+
+TEST(RealDialogue, SmallValueOutsideWideRange) {
+    iocom_standard();
+    float x = 0.02f;
+    int ierr = 0;
+    const ftext<35> q("line width (cm)");
+    transcript t = run_console("0.005\n\n\n\n0.01\n", [&] { inrealvindef(x, q, x, 0.01f, 1000.0f, ierr); });
+    EXPECT_EQ(x, 0.01f);
+    const std::string range = " inside  [" + sp(6) + "0.0," + sp(3) + "1000.0]";
+    const std::string box = error_head("inrealvinde") +
+                            lines({" line width (cm) = 0.500000E-02",
+                                   " outside [" + sp(6) + "0.0," + sp(3) + "1000.0]"}) +
+                            error_tail();
+    EXPECT_EQ(t.out, lines({kDots, " Enter line width (cm)", range, " or return for default value",
+                            " Default = " + sp(13) + "0.2E-01"}) +
+                         box +
+                         lines({kDots, " Enter line width (cm)", range, " or return for default value",
+                                " Default = " + sp(13) + "0.5E-02"}) +
+                         box +
+                         lines({kDots, " Enter line width (cm)", range, " or return for default value",
+                                " Default = " + sp(13) + "0.5E-02", " New value =  0.100000E-01", kDots}));
+}
+
+TEST(RealDialogue, LayoutRows) {
+    iocom_standard();
+    iocom.lwito1(2) = 0;
+    struct {
+        float lo, hi;
+        const char* range;
+    } cases[] = {{-5.0f, 5.0f, " inside  [-5.000, 5.000]"},
+                 {0.0f, 10.0f, " inside  [  0.000, 10.000]"},
+                 {0.0f, 1e6f, " inside  [          0.0,    1000000.0]"},
+                 {0.0f, 1e10f, " inside  [             0.0    ,             0.1E+11]"}};
+    for (const auto& c : cases) {
+        float x = 0.0f;
+        int ierr = 0;
+        transcript t = run_console("0\n", [&] { inrealvindef(x, ftext<25>("v"), x, c.lo, c.hi, ierr); });
+        EXPECT_EQ(t.out, lines({" Enter v", c.range, " New value =  0.000000    "}));
+    }
+}
+
+TEST(RealDialogue, EndOfInputEndsRun) {
+    iocom_standard();
+    float x = 1.0f;
+    int ierr = 0;
+    transcript t = run_console("-5\n\n", [&] { inrealvindef(x, ftext<25>("v"), x, 0.0f, 1.0f, ierr); });
+    EXPECT_TRUE(t.ended);
+    EXPECT_NE(t.status, 0);
+}

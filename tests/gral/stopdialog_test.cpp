@@ -1,0 +1,111 @@
+// Stop dialogues: STOP and RESUME questions, run endings, the frowning face.
+#include <gtest/gtest.h>
+
+#include "console_run.h"
+#include "gral_expect.h"
+#include "iocom.h"
+#include "stopdialog.h"
+
+namespace {
+std::string question(const char* q, const char* def) {
+    return lines({std::string(" ") + q + " ?", " Enter (0/1)(n/y)(N/Y)", " or return for default value or h for help",
+                  std::string(" Default = ") + def});
+}
+
+bool ends_with(const std::string& s, const std::string& tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+std::string face() {
+    transcript t = run_console("", [] { sorryface(); });
+    return t.out;
+}
+}  // namespace
+
+TEST(StopDialogue, FrowningFace) {
+    iocom_standard();
+    std::string f = face();
+    EXPECT_EQ(f.substr(0, 7), "      \n");
+    EXPECT_EQ(f.substr(f.size() - 7), "      \n");
+    EXPECT_NE(f.find("\n    " + std::string("&&        &&&          &&&        &&") + "    \n"), std::string::npos);
+    EXPECT_EQ(f.size(), 2 * 7 + 18 * 45u);
+}
+
+TEST(StopDialogue, RecoverableResumesWithPauseEvenWithoutPauseFlag) {
+    iocom_standard();
+    iocom.lpause = 0;
+    transcript t = run_console("\n\n", [] { errortail01(0); });
+    EXPECT_FALSE(t.ended);
+    EXPECT_EQ(t.out, lines({" RECOVERABLE ERROR ====> CAN RESUME EXECUTION", kDots}) + question("STOP", "No ") +
+                         lines({" New value =  No ", kDots, " RESUMING EXECUTION", kHitReturn, kStars}));
+}
+
+TEST(StopDialogue, UnrecoverableVariants) {
+    iocom_standard();
+    transcript t = run_console("n\n\n", [] { errortail01(1); });
+    EXPECT_FALSE(t.ended);
+    EXPECT_EQ(t.out, face() + lines({" UNRECOVERABLE ERROR =====> QUITTING ADVISED", kDots}) + question("STOP", "Yes") +
+                         lines({" New value =  No ", kDots, " ENTERING THE TWILIGHT ZONE OF COMPUTING !",
+                                " THE VALIDITY OF WHAT FOLLOWS IS QUESTIONABLE", kHitReturn, kStars}));
+    t = run_console("n\n\n", [] { errortail01(7); });
+    EXPECT_NE(t.out.find(" RESUMING EXECUTION\n"), std::string::npos);
+    EXPECT_EQ(t.out.substr(0, face().size()), face());
+}
+
+TEST(StopDialogue, StopAnswerEndsRun) {
+    iocom_standard();
+    transcript t = run_console("\n", [] { errortail01(1); });
+    EXPECT_TRUE(t.ended);
+    EXPECT_EQ(t.status, 2);
+    EXPECT_NE(t.out.find(lines({" New value =  Yes", kDots, " EXECUTION STOPPED AFTER ERROR", kStars})),
+              std::string::npos);
+    EXPECT_TRUE(ends_with(t.out, lines({" EXECUTION STOPPED AFTER ERROR", kStars})));
+    EXPECT_NE(t.err.find("run stopped"), std::string::npos);
+}
+
+TEST(StopDialogue, StopOrResume) {
+    iocom_standard();
+    transcript t = run_console("\n", [] { errorstop(0); });
+    EXPECT_FALSE(t.ended);
+    EXPECT_EQ(t.out, lines({" RECOVERABLE ERROR ==> RESUMING EXECUTION ADVISED", kDots}) + question("RESUME", "Yes") +
+                         lines({" New value =  Yes", kDots, " RESUMING EXECUTION"}));
+    t = run_console("n\n", [] { errorstop(0); });
+    EXPECT_TRUE(t.ended);
+    EXPECT_EQ(t.status, 2);
+    EXPECT_NE(t.out.find(lines({" EXECUTION STOPPED BY USER", " AFTER RECOVERABLE ERROR", kStars})), std::string::npos);
+    t = run_console("n\n", [] { errorstop(1); });
+    EXPECT_FALSE(t.ended);
+    EXPECT_TRUE(ends_with(t.out, lines({kDots, " ENTERING THE TWILIGHT ZONE OF COMPUTING !",
+                                        " THE VALIDITY OF WHAT FOLLOWS IS QUESTIONABLE", " RESUMING EXECUTION"})));
+    t = run_console("\n", [] { errorstop(1); });
+    EXPECT_TRUE(t.ended);
+    EXPECT_NE(t.out.find(lines({" EXECUTION STOPPED BY USER", " AFTER UNRECOVERABLE ERROR",
+                                " Copying the above information", " and sending it to the program author",
+                                " might be helpful", kStars})),
+              std::string::npos);
+}
+
+TEST(StopDialogue, StopByProgramAndOtherGravities) {
+    iocom_standard();
+    transcript t = run_console("", [] { errorstop(2); });
+    EXPECT_TRUE(t.ended);
+    EXPECT_EQ(t.status, 2);
+    EXPECT_EQ(t.out, face() + lines({" UNRECOVERABLE ERROR", " EXECUTION STOPPED BY PROGRAM",
+                                     " Copying the above information", " and sending it to the program author",
+                                     " might be helpful", kStars}));
+    for (int g : {3, -1}) {
+        t = run_console("", [&] { errorstop(g); });
+        EXPECT_FALSE(t.ended);
+        EXPECT_EQ(t.out, "");
+    }
+}
+
+TEST(StopDialogue, EndOfInputAtQuestionOrPause) {
+    iocom_standard();
+    for (const char* input : {"", "n\n"}) {
+        transcript t = run_console(input, [] { errortail01(0); });
+        EXPECT_TRUE(t.ended);
+        EXPECT_EQ(t.status, 1);
+        EXPECT_NE(t.err.find("end of input"), std::string::npos);
+    }
+}

@@ -1,0 +1,216 @@
+// System queries: the result texts from injected answers, and the Linux information read.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <map>
+#include <string>
+
+#include "sysquery.h"
+
+namespace {
+
+// Gestalt answers of a test: selector -> response; a missing selector does not answer.
+std::map<std::string, int> g_table;
+
+int table_gestalt(const char* sel, int& r) {
+    auto it = g_table.find(std::string(sel, 4));
+    if (it == g_table.end()) return -1;
+    r = it->second;
+    return 0;
+}
+
+template <int N>
+std::string run_query(void (*q)(vtext), const std::map<std::string, int>& answers) {
+    g_table = answers;
+    sysanswers a;
+    a.gestalt = table_gestalt;
+    sys_set_answers(a);
+    ftext<N> t("garbage-garbage-garbage-garbage-garbage");
+    q(t);
+    sys_reset_answers();
+    return t.str();
+}
+
+std::string pad(const std::string& s, size_t n) { return s + std::string(n - s.size(), ' '); }
+
+}  // namespace
+
+TEST(SysQuery, HardinfoFromGestaltAnswers) {
+    struct {
+        std::map<std::string, int> answers;
+        const char* result;
+    } cases[] = {
+        {{}, "CPU?-?MHz"},
+        {{{"sysa", 10}, {"cput", 77}, {"pclk", 2000000000}}, "i86-2.0GHz"},
+        {{{"sysa", 2}, {"cput", 0x10C}, {"mclk", 450}}, "PPC7400-450MHz"},
+        {{{"sysa", 10}, {"cput", 0x69353836}, {"mclk", 2400}}, "Core-i2-2.4GHz"},
+        {{{"sysa", 10}, {"cput", 0x78EA4FBC}, {"mclk", 2667}}, "Core-i2-2.7GHz"},
+        {{{"sysa", 10}, {"cput", 0x5490B78C}, {"mclk", 999}}, "Core-i5-999MHz"},
+        {{{"sysa", 10}, {"mclk", 1000}}, "i86-1.0GHz"},
+        {{{"sysa", 10}, {"mclk", 12000}}, "i86-12.0GH"},
+        {{{"sysa", 1}, {"cput", 1}, {"mclk", 33}}, "68K-33MHz"},
+        {{{"sysa", 1}, {"cput", 0}, {"mclk", 16}}, "M68000-16MHz"},
+        {{{"sysa", 2}, {"cput", 0x107}, {"pclk", 733000000}}, "PPC603ev-733MHz"},
+        {{{"sysa", 7}, {"mclk", 100}}, "CPU?-100MHz"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(run_query<15>(hardinfo, c.answers), pad(c.result, 15));
+}
+
+TEST(SysQuery, OsversionFromGestaltAnswers) {
+    struct {
+        std::map<std::string, int> answers;
+        const char* result;
+    } cases[] = {
+        {{{"sys1", 10}, {"sys2", 6}, {"sys3", 8}}, "MacOSX.6.8"},
+        {{{"sys1", 10}, {"sys2", 10}, {"sys3", 5}}, "MacOSX.10.5"},
+        {{{"sys1", 11}, {"sys2", 2}, {"sys3", 3}}, "MacOS11.2.3"},
+        {{{"sys1", 9}, {"sys2", 2}, {"sys3", 2}}, "MacOS9.2.2"},
+        {{{"sys1", 10}, {"sys2", 6}, {"sysv", 0x1068}}, "MacOS_1068"},
+        {{{"sys1", 10}, {"sysv", 0xABC}}, "MacOS_ABC"},
+        {{{"sysv", 0x12345}}, "MacOS_****"},
+        {{{"sys1", 10}, {"sys2", 6}}, "MacOS?"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(run_query<13>(osversion, c.answers), pad(c.result, 13));
+}
+
+namespace {
+std::string g_name;
+bool g_ok = true;
+bool fake_name(std::string& n) {
+    n = g_name;
+    return g_ok;
+}
+}  // namespace
+
+TEST(SysQuery, HostAndLoginCutOrBlank) {
+    sysanswers a;
+    a.host = fake_name;
+    a.login = fake_name;
+    sys_set_answers(a);
+    ftext<35> host("x");
+    g_name = std::string(40, 'h');
+    g_ok = true;
+    hostname(host);
+    EXPECT_EQ(host.str(), std::string(35, 'h'));
+    g_name = "";
+    hostname(host);
+    EXPECT_EQ(host.str(), std::string(35, ' '));
+    g_ok = false;
+    hostname(host);
+    EXPECT_EQ(host.str(), pad("Macintosh", 35));
+
+    ftext<10> user("x");
+    g_name = "abcdefghijkl";
+    g_ok = true;
+    username(user);
+    EXPECT_EQ(user.str(), "abcdefghij");
+    g_ok = false;
+    username(user);
+    EXPECT_EQ(user.str(), std::string(10, ' '));
+    sys_reset_answers();
+}
+
+TEST(SysQuery, TimeAndDateWriteOnlyTheirCharacters) {
+    sys_fixed_time(systime{2013, 1, 1, 0, 0, 5});
+    ftext<12> t("############");
+    c8time(t);
+    EXPECT_EQ(t.str(), "00:00:05####");
+    ftext<11> d("###########");
+    c10date(d);
+    EXPECT_EQ(d.str(), "2013-01-01#");
+    sys_fixed_time(systime{2012, 12, 31, 23, 59, 60});
+    c8time(t);
+    c10date(d);
+    EXPECT_EQ(t.str(), "23:59:60####");
+    EXPECT_EQ(d.str(), "2012-12-31#");
+    sys_reset_answers();
+}
+
+TEST(SysQuery, FixedAnswersForWholeRuns) {
+    sys_fixed_answers();
+    ftext<15> cpu;
+    ftext<13> os;
+    ftext<35> host;
+    ftext<10> user, date;
+    ftext<8> time;
+    hardinfo(cpu);
+    osversion(os);
+    hostname(host);
+    username(user);
+    c10date(date);
+    c8time(time);
+    sys_reset_answers();
+    EXPECT_EQ(cpu.str(), "Core-i5-2.4GHz ");
+    EXPECT_EQ(os.str(), "MacOSX.6.8   ");
+    EXPECT_EQ(host.str(), pad("testhost", 35));
+    EXPECT_EQ(user.str(), "tester    ");
+    EXPECT_EQ(date.str(), "2012-05-14");
+    EXPECT_EQ(time.str(), "09:05:07");
+}
+
+TEST(SysQuery, LinuxInformationAsGestaltAnswers) {
+    linuxinfo x86;
+    x86.machine = "x86_64";
+    x86.release = "6.1.0-18-amd64";
+    x86.cpuinfo =
+        "processor\t: 0\nvendor_id\t: GenuineIntel\nmodel name\t: Intel(R) Core(TM) i5-8250U CPU "
+        "@ 1.60GHz\ncpu MHz\t\t: 1800.123\n";
+    linuxinfo amd = x86;
+    amd.cpuinfo = "model name\t: AMD EPYC 7B13\n";  // no MHz field
+    amd.maxfreq_khz = 3500000;                       // 3.5 GHz: beyond a 32-bit response
+    amd.release = "6.5";
+    linuxinfo amd2 = amd;
+    amd2.maxfreq_khz = 2000000;
+    linuxinfo ppc;
+    ppc.machine = "ppc";
+    ppc.cpuinfo = "processor\t: 0\ncpu\t\t: 7400, altivec supported\nclock\t\t: 450.000000MHz\n";
+    linuxinfo m68k;
+    m68k.machine = "m68k";
+    m68k.cpuinfo = "CPU:\t\t68030\nClocking:\t25.0MHz\n";
+    linuxinfo arm;
+    arm.machine = "aarch64";
+
+    constexpr int kNone = -1;  // the query does not answer
+    struct {
+        const linuxinfo& info;
+        const char* sel;
+        int response;
+    } cases[] = {
+        {x86, "sysa", 10},    {x86, "cput", 0x5490B78C}, {x86, "mclk", 1800},
+        {x86, "pclk", kNone}, {x86, "sys1", 6},          {x86, "sys2", 1},
+        {x86, "sys3", 0},     {x86, "sysv", 0x0610},     {x86, "xxxx", kNone},
+        {amd, "cput", kNone}, {amd, "mclk", kNone},      {amd, "pclk", kNone},
+        {amd, "sys3", kNone}, {amd, "sysv", 0x0650},     {amd2, "pclk", 2000000000},
+        {ppc, "sysa", 2},     {ppc, "cput", 0x10C},      {ppc, "mclk", 450},
+        {ppc, "sys1", kNone}, {m68k, "sysa", 1},         {m68k, "cput", 3},
+        {m68k, "mclk", 25},   {arm, "sysa", kNone},      {arm, "cput", kNone},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.info.machine << " " << c.sel);
+        int r = 12345;
+        const int status = gestalt_linux(c.sel, r, c.info);
+        if (c.response == kNone) {
+            EXPECT_NE(status, 0);
+        } else {
+            EXPECT_EQ(status, 0);
+            EXPECT_EQ(r, c.response);
+        }
+    }
+}
+
+TEST(SysQuery, MachineAnswersFillTheirTexts) {
+    sys_reset_answers();
+    ftext<15> cpu;
+    ftext<13> os;
+    ftext<10> time;
+    hardinfo(cpu);
+    osversion(os);
+    time = "##########";
+    c8time(time);
+    EXPECT_NE(cpu.str().find('-'), std::string::npos);
+    EXPECT_EQ(os.str().compare(0, 5, "MacOS"), 0);
+    EXPECT_EQ(time[2], ':');
+    EXPECT_EQ(time[5], ':');
+    EXPECT_EQ(time.str().substr(8), "##");
+    for (char c : cpu.str() + os.str()) EXPECT_NE(c, '\0');
+}

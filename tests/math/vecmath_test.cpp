@@ -1,0 +1,147 @@
+// Vector mathematics: cc2lln quadrants and normalisation, euler2, mat3x1 and vsum.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "anglerad.h"
+#include "box_lines.h"
+#include "console_run.h"
+#include "iocom.h"
+#include "vecmath.h"
+
+namespace {
+
+struct VecMath : ::testing::Test {
+    void SetUp() override {
+        iocom_standard();
+        run_console("", trigoset);
+    }
+};
+
+const float kPi = 3.14159274f, kHalf = 1.57079637f;
+
+}  // namespace
+
+TEST_F(VecMath, LongitudeByQuadrantAndAxes) {
+    struct {
+        float x, y, z, lon, lat;
+    } cases[] = {
+        {1, 0, 0, 0, 0},          {0, 1, 0, kHalf, 0},        {-1, 0, 0, kPi, 0},
+        {0, -1, 0, -kHalf, 0},    {0, 0, 1, 0, kHalf},        {-1, -0.0f, 0, kPi, 0},
+        {0.6f, 0.8f, 0, std::atan(0.8f / 0.6f), 0},
+        {-0.6f, 0.8f, 0, std::atan(0.8f / -0.6f) + kPi, 0},
+        {-0.6f, -0.8f, 0, std::atan(-0.8f / -0.6f) - kPi, 0},
+        {0.0f, 0.6f, 0.8f, kHalf, std::asin(0.8f)},
+        {0.0f, 0.0f, -1.0f, 0, -kHalf},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << " " << c.y << " " << c.z);
+        float lon = 9, lat = 9;
+        transcript t = run_console("", [&] { cc2lln(&lon, &lat, &c.x, &c.y, &c.z, 1); });
+        EXPECT_EQ(t.out, "");
+        EXPECT_FLOAT_EQ(lon, c.lon);  // the library's atan and asin may differ by an ulp
+        EXPECT_FLOAT_EQ(lat, c.lat);
+    }
+    float x = -1, y = -0.000001f, z = 0, lon, lat;
+    cc2lln(&lon, &lat, &x, &y, &z, 1);
+    EXPECT_GT(lon, -kPi);
+    EXPECT_LT(lon, -kPi + 1e-5f);
+}
+
+TEST_F(VecMath, NormalisationThresholds) {
+    // Length 1.00002: squared length within 5e-5 of 1, used as it is.
+    float lon, lat;
+    float vx[1] = {0.6f * 1.00002f}, vy[1] = {0.0f}, vz[1] = {0.8f * 1.00002f};
+    transcript t = run_console("", [&] { cc2lln(&lon, &lat, vx, vy, vz, 1); });
+    EXPECT_EQ(t.out, "");
+    EXPECT_FLOAT_EQ(lat, std::asin(vz[0]));
+
+    // Length 1.00004: normalised without a word.
+    vx[0] = 0.6f * 1.00004f;
+    vz[0] = 0.8f * 1.00004f;
+    const float r = std::sqrt(vz[0] * vz[0] + (0.0f + vx[0] * vx[0]));
+    t = run_console("", [&] { cc2lln(&lon, &lat, vx, vy, vz, 1); });
+    EXPECT_EQ(t.out, "");
+    EXPECT_FLOAT_EQ(lat, std::asin(vz[0] / r));
+    EXPECT_EQ(vz[0], 0.8f * 1.00004f);  // the input is not changed
+
+    // Length 1.0002: the warning box with index and count, then normalised.
+    float bx[3] = {1, 0, 1.0002f}, by[3] = {0, 1, 0}, bz[3] = {0, 0, 0}, blon[3], blat[3];
+    t = run_console("\n", [&] { cc2lln(blon, blat, bx, by, bz, 3); });
+    EXPECT_EQ(t.out, expect::warning_head("cc2lln     ") +
+                         " Expecting unitary V = (Vx,Vy,Vz)\n"
+                         " Loop final   index =      3\n"
+                         " Loop current index =      3\n"
+                         " Vx =   1.0002 Vy =   0.0000 Vz =   0.0000\n"
+                         " ||V|| =   1.0002\n"
+                         " V is not unitary\n"
+                         " ==> Normalizing it to 1\n" +
+                         expect::pause() + expect::slash_line());
+    EXPECT_EQ(blon[2], 0.0f);
+    EXPECT_EQ(blat[2], 0.0f);
+}
+
+TEST_F(VecMath, ZeroVectorWarnsWithLengthZero) {
+    float x = 0, y = 0, z = 0, lon, lat;
+    iocom.lpause = 0;
+    transcript t = run_console("", [&] { cc2lln(&lon, &lat, &x, &y, &z, 1); });
+    EXPECT_NE(t.out.find(" ||V|| =   0.0000\n"), std::string::npos);
+    EXPECT_FALSE(t.ended);
+}
+
+TEST_F(VecMath, InPlaceConversionOfBuffersAndEmptyCount) {
+    float vx[3] = {0, -1, 0.6f}, vy[3] = {1, 0, 0.8f}, vz[3] = {0, 0, 0};
+    cc2lln(vx, vy, vx, vy, vz, 3);
+    EXPECT_EQ(vx[0], kHalf);
+    EXPECT_EQ(vy[0], 0.0f);
+    EXPECT_EQ(vx[1], kPi);
+    EXPECT_FLOAT_EQ(vx[2], std::atan(0.8f / 0.6f));
+    float keep[3] = {7, 8, 9};
+    cc2lln(keep, keep + 1, vx, vy, vz, 0);
+    vsum(keep, vx, vy, 0);
+    EXPECT_EQ(keep[0], 7);
+    EXPECT_EQ(keep[1], 8);
+}
+
+TEST_F(VecMath, BeforeTrigosetPiIsZero) {
+    anglerad = {};
+    float x = -1, y = 0, z = 0, lon, lat;
+    cc2lln(&lon, &lat, &x, &y, &z, 1);
+    EXPECT_EQ(lon, 0.0f);  // atan(0) + anglerad(5) with the record still zero
+    x = 0;
+    y = 1;
+    cc2lln(&lon, &lat, &x, &y, &z, 1);
+    EXPECT_EQ(lon, 0.0f);
+}
+
+TEST_F(VecMath, EulerColumnAndHelpers) {
+    struct {
+        float a[3];
+        float v[3];
+    } cases[] = {
+        {{0, 0, 0}, {1, 0, 0}},
+        {{kHalf, 0, 0}, {0, 1, 0}},
+        {{0, kHalf, kHalf}, {0, 0, 1}},
+        {{0, 0, kHalf}, {0, 1, 0}},
+    };
+    for (const auto& c : cases) {
+        float v[3];
+        euler2(v, c.a);
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(v[i], c.v[i], 1e-6f) << i;
+    }
+    float in[3] = {0.3f, 0.7f, 1.1f}, sep[3];
+    euler2(sep, in);
+    euler2(in, in);  // output in the storage of the angles
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(in[i], sep[i]);
+
+    float v[3];
+    mat3x1(v, 1.5f, -2.0f, 3.25f);
+    EXPECT_EQ(v[0], 1.5f);
+    EXPECT_EQ(v[1], -2.0f);
+    EXPECT_EQ(v[2], 3.25f);
+    float b[2] = {1.0f, 2.0f}, c[2] = {0.5f, -4.0f};
+    vsum(b, b, c, 2);
+    EXPECT_EQ(b[0], 1.5f);
+    EXPECT_EQ(b[1], -2.0f);
+}
