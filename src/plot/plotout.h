@@ -1,0 +1,58 @@
+// Console lines and boxes shared by the plotting core's menus and setters.
+#pragma once
+
+#include <string>
+
+#include "boxes.h"
+#include "dialogs.h"
+#include "fields.h"
+#include "frames.h"
+#include "ftext.h"
+#include "iocom.h"
+#include "units.h"
+
+// A routine's identity triple (name 11, version 4, date 10 characters).
+struct idtriple {
+    ctext name, version, date;
+};
+
+inline void menuhead(const idtriple& id) { submenuhead(id.name, id.version, id.date); }
+inline void warnhead(const idtriple& id) { warninghead(id.name, id.version, id.date); }
+inline void errhead(const idtriple& id) { errorhead(id.name, id.version, id.date); }
+
+// One line on the standard output unit: a blank and the text.
+inline void outline(const std::string& text) { uwrite(iocom.iuout, " " + text); }
+// Label, a blank and the integer right-aligned in w characters.
+inline void intline(const std::string& label, int v, int w) { outline(label + " " + fi(v, w)); }
+// Label, a blank and the real in fixed-point, d decimals, w characters.
+inline void realline(const std::string& label, float v, int w = 8, int d = 3) {
+    outline(label + " " + ff(v, w, d));
+}
+// A line of 43 hyphens.
+inline void dashline() { outline(std::string(43, '-')); }
+// The text blank-padded to n characters.
+inline std::string padded(const std::string& s, size_t n) {
+    return s.size() >= n ? s : s + std::string(n - s.size(), ' ');
+}
+// The text right-aligned in n characters.
+inline std::string rjust(const std::string& s, size_t n) {
+    return s.size() >= n ? s : std::string(n - s.size(), ' ') + s;
+}
+// An even mode: remainder by 2 is zero, negative values included.
+inline bool even(int inter) { return inter % 2 == 0; }
+
+// Reads the choice of a command menu: "your choice", default 99 (exit).
+inline int menu_choice() {
+    int choice = 99, ierr = 0;
+    const int def = 99;
+    inintegdef(choice, "your choice", def, ierr);
+    return choice;
+}
+
+// Warning box for an unsupported mode: "inter =" (width w) and "===> NO ACTION".
+inline void noaction_box(const idtriple& id, int inter, int w) {
+    warnhead(id);
+    intline("inter =", inter, w);
+    outline("===> NO ACTION");
+    warningtail00();
+}

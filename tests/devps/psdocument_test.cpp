@@ -1,0 +1,314 @@
+// Whole plot files: document start per flavour and layout, page breaks, trailer, overlay,
+// closing, write failures and the finisher at an early end of the run; each file through
+// Ghostscript.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "console_run.h"
+#include "device.h"
+#include "gs_check.h"
+#include "plotrec.h"
+#include "psparams.h"
+#include "pstest.h"
+#include "runend.h"
+#include "units.h"
+
+using lines = std::vector<std::string>;
+
+class PsDocument : public PsTest {};
+
+namespace {
+
+// Console replies of the settings dialogue: not the defaults, then overlay, copies, layout,
+// flavour.
+std::string settings(bool overlay, int copies, const std::string& layout, int flavour) {
+    return std::string("n\n") + (overlay ? "y\n" : "n\n") + std::to_string(copies) + "\n" +
+           layout + "\n" + std::to_string(flavour) + "\n";
+}
+
+// What the plotting core does right after opening, then a polyline and a text.
+void draw_sample() {
+    scm2de();
+    const float w = 0.02f * plt1blk.cmtodelen, h = 0.5f;
+    intslinewidth(w);
+    intstextsize(h);
+    int font = 1;
+    stextfont(font, 5);
+    const float x[3] = {297.64f, 311.82f, 311.82f}, y[3] = {421.0f, 421.0f, 435.17f};
+    const int n = 3;
+    plt2blk.linecolor = 2;
+    deline(x, y, n);
+    plt2blk.just = -6;
+    plt2blk.txtangle = 30.0f;
+    detext2(297.64f, 421.0f, "East");
+}
+
+// Colour table of the examples, as the plotting core holds it before a plot opens.
+void colours() {
+    plt2blk.colorflag = 1;
+    plt2blk.red[2] = 50.0f;
+    plt2blk.linecolor = 1;
+    plt2blk.txtcolor = 1;
+}
+
+// Opens a plot with the given replies (settings, then the file name), draws the sample, makes
+// the page breaks and closes the plot with Return.
+transcript plot(const std::string& replies, const std::string& file, int breaks,
+                ftext<50>* name = nullptr) {
+    ftext<50> local("taver_nolisk.ps");
+    ftext<50>& nm = name ? *name : local;
+    return run_console(replies + file + "\n\n", [&] {
+        const int mode = 2;
+        intplinit(nm, mode);
+        draw_sample();
+        for (int i = 0; i < breaks; ++i) intnewpage();
+        intplend();
+    });
+}
+
+// True when want appears in got in this order (other lines may come between).
+bool in_order(const lines& got, const lines& want) {
+    size_t i = 0;
+    for (const auto& l : got)
+        if (i < want.size() && l == want[i]) ++i;
+    return i == want.size();
+}
+
+}  // namespace
+
+TEST_F(PsDocument, NewsPortraitOnePageWholeFile) {
+    colours();
+    transcript t = plot("\n", "plot.ps", 0);
+    EXPECT_FALSE(t.ended) << t.err;
+    EXPECT_EQ(file_lines("plot.ps"),
+              (lines{"%!", "% Initialize coordinate system and scales", "%%Pages: (atend)",
+                     "%%BoundingBox: 0 0 595 842", " 0.000  0.000  0.000 setrgbcolor",
+                     "% Ready to go", "%%Page:   1   1", "0.57 setlinewidth", "newpath",
+                     "297.64 421.00 moveto", "311.82 421.00 lineto", "311.82 435.17 lineto",
+                     " 0.500  0.000  0.000 setrgbcolor", "stroke", "301.18 414.86 moveto",
+                     "  30.00 rotate", "14 /Helvetica findfont exch scalefont setfont",
+                     " 0.000  0.000  0.000 setrgbcolor", "(East)",
+                     "dup stringwidth pop -2 div 0 rmoveto", "show", " -30.00 rotate", "showpage",
+                     "%%End Page", "%%Trailer", "%%Pages:   1", "%%EOF"}));
+    EXPECT_NE(t.out.find(" Ready to close the PostScript plot file\n"), std::string::npos);
+    EXPECT_NE(t.out.find(" The PostScript plot file is closed\n"), std::string::npos);
+    gs_result g = gs_check("plot.ps");
+    ASSERT_TRUE(g.ran);
+    EXPECT_FALSE(g.error) << g.log;
+    EXPECT_EQ(g.pages, 1);
+}
+
+// Every flavour and layout, two page breaks: the frame lines in order, the page comments,
+// the trailer's count and three pages in Ghostscript.
+TEST_F(PsDocument, FlavoursLayoutsAndPageBreaks) {
+    const std::string bbox = "%%BoundingBox: 0 0 595 842";
+    for (int flavour = 1; flavour <= 3; ++flavour) {
+        for (std::string layout : {"P", "LUS", "LA4"}) {
+            SCOPED_TRACE("flavour " + std::to_string(flavour) + " layout " + layout);
+            colours();
+            uclose(50);
+            std::remove("vekto7_ini.txt");
+            const std::string file = "f" + std::to_string(flavour) + layout + ".ps";
+            transcript t = plot(settings(false, 3, layout, flavour), file, 2);
+            ASSERT_FALSE(t.ended) << t.err;
+            const lines got = file_lines(file);
+            std::string turn = layout == "LUS" ? " 612 0 translate 90 rotate"
+                               : layout == "LA4" ? " 595 0 translate 90 rotate" : "";
+            lines start;
+            if (flavour == 1) {
+                start = {"%!", "%%Pages: (atend)", bbox, "%% Define macros etc", "/L {lineto} def",
+                         "/TPP {/Times-Roman}def", "/sd {setdash} def",
+                         "% Initialize coordinate system and scales", " /#copies  3 def"};
+            } else if (flavour == 2) {
+                start = {"%!", "% Initialize coordinate system and scales", "%%Pages: (atend)", bbox};
+            } else {
+                start = {"%!PS-Adobe-2.0 EPSF-1.2", "%%Title: " + file + std::string(50 - file.size(), ' '),
+                         "%%DocumentProcSets: Adobe_Illustrator881 1.19 0", bbox,
+                         "%AI3_IncludePlacedImages", "%%EndSetup"};
+            }
+            if (!turn.empty()) start.push_back(turn);
+            if (flavour == 3) {
+                start.push_back(" 0.00 G");
+                start.push_back(" 0.00 g");
+            }
+            start.push_back(" 0.000  0.000  0.000 setrgbcolor");
+            EXPECT_TRUE(in_order(got, start));
+            EXPECT_EQ(got[0], start[0]);
+            if (!turn.empty() && flavour == 2) {
+                auto it = std::find(got.begin(), got.end(), bbox);
+                ASSERT_NE(it, got.end());
+                EXPECT_EQ(*(it + 1), turn);
+            }
+            EXPECT_EQ(std::count(got.begin(), got.end(), "% Ready to go"), flavour == 3 ? 0 : 1);
+            EXPECT_EQ(std::count(got.begin(), got.end(), " /#copies  3 def"), flavour == 1 ? 1 : 0);
+            EXPECT_EQ(std::count(got.begin(), got.end(), "%%Page:   1   1"), flavour == 3 ? 0 : 1);
+            EXPECT_TRUE(in_order(got, {"gsave showpage", "%%End Page", "grestore", "%%Page:   2   2",
+                                       "gsave showpage", "%%End Page", "grestore", "%%Page:   3   3"}));
+            if (flavour == 3) {
+                EXPECT_TRUE(std::equal(got.end() - 7, got.end(),
+                                       lines{"%%PageTrailer", "%%Trailer",
+                                             "Adobe_Illustrator881 /terminate get exec",
+                                             "Adobe_customcolor /terminate get exec",
+                                             "Adobe_cshow /terminate get exec",
+                                             "Adobe_packedarray /terminate get exec", "%%EOF"}
+                                           .begin()));
+                EXPECT_EQ(std::count(got.begin(), got.end(), "showpage"), 0);
+            } else {
+                EXPECT_TRUE(std::equal(got.end() - 5, got.end(),
+                                       lines{"showpage", "%%End Page", "%%Trailer", "%%Pages:   3",
+                                             "%%EOF"}
+                                           .begin()));
+            }
+            gs_result g = gs_check(file, flavour == 3 ? ai_prelude() : "");
+            ASSERT_TRUE(g.ran);
+            EXPECT_FALSE(g.error) << g.log;
+            EXPECT_EQ(g.pages, 3);
+        }
+    }
+}
+
+TEST_F(PsDocument, OverlaysAndBlackAndWhite) {
+    // Flavour 2 overlay: a fragment that still ends like a flavour-2 file.
+    colours();
+    plot(settings(true, 1, "P", 2), "over2.ps", 0);
+    lines got = file_lines("over2.ps");
+    EXPECT_EQ(got[0], "% Ready to go");
+    EXPECT_EQ(got[1], "0.57 setlinewidth");
+    EXPECT_EQ(got.back(), "%%EOF");
+    gs_result g = gs_check("over2.ps");
+    EXPECT_FALSE(g.error) << g.log;
+    EXPECT_EQ(g.pages, 1);
+
+    // Flavour 1 overlay: drawn with the macros of a prologue it does not hold; Ghostscript
+    // gets that prologue (taken from a full flavour-1 file) first.
+    std::remove("vekto7_ini.txt");
+    plot(settings(false, 1, "P", 1), "full1.ps", 0);
+    lines full = file_lines("full1.ps");
+    std::string prologue;
+    for (size_t i = 4; i < 4 + 42; ++i) prologue += full[i] + "\n";
+    write_file("prologue1.ps", prologue);
+    plot(settings(true, 1, "P", 1), "over1.ps", 0);
+    got = file_lines("over1.ps");
+    EXPECT_EQ(got[0], "% Ready to go");
+    EXPECT_EQ(got[1], "0.57 slw");
+    g = gs_check("over1.ps", "prologue1.ps");
+    EXPECT_FALSE(g.error) << g.log;
+    EXPECT_EQ(g.pages, 1);
+
+    // Flavour 3 overlay: the whole Illustrator start.
+    plot(settings(true, 1, "P", 3), "over3.ps", 0);
+    EXPECT_EQ(file_lines("over3.ps")[0], "%!PS-Adobe-2.0 EPSF-1.2");
+
+    // Black and white: no colour line anywhere.
+    plt2blk = {};
+    plot(settings(false, 1, "P", 1), "bw.ps", 1);
+    std::string text = read_file("bw.ps");
+    EXPECT_EQ(text.find("setrgbcolor"), std::string::npos);
+    g = gs_check("bw.ps");
+    EXPECT_FALSE(g.error) << g.log;
+    EXPECT_EQ(g.pages, 2);
+}
+
+// A layout code from the settings file that is none of the three: no bounding box and no
+// landscape turn in any flavour; the settings table shows the code.
+TEST_F(PsDocument, UnknownLayoutCode) {
+    for (int flavour = 1; flavour <= 3; ++flavour) {
+        write_file("vekto7_ini.txt", "  F   1 XYZ  " + std::to_string(flavour) + "\n              \n");
+        colours();
+        const std::string file = "odd" + std::to_string(flavour) + ".ps";
+        transcript t = plot("\n", file, 0);
+        EXPECT_NE(t.out.find(" System     = XYZ\n"), std::string::npos);
+        std::string text = read_file(file);
+        EXPECT_EQ(text.find("BoundingBox"), std::string::npos);
+        EXPECT_EQ(text.find("rotate\n%"), std::string::npos);
+        EXPECT_EQ(text.find("translate"), std::string::npos);
+        gs_result g = gs_check(file, flavour == 3 ? ai_prelude() : "");
+        EXPECT_FALSE(g.error) << g.log;
+        EXPECT_EQ(g.pages, 1);
+    }
+}
+
+TEST_F(PsDocument, ChosenFileNameIsWrittenBack) {
+    colours();
+    ftext<50> name("taver_nolisk.ps");
+    transcript t = plot("\n", "chosen.ps", 0, &name);
+    EXPECT_EQ(name.str(), "chosen.ps" + std::string(41, ' '));
+    EXPECT_NE(t.out.find(" Choose postcript plot file name\n"), std::string::npos);
+    EXPECT_EQ(read_file("taver_nolisk.ps"), "");
+}
+
+TEST_F(PsDocument, ManyCopiesStayApartFromTheName) {
+    colours();
+    plot(settings(false, 250, "P", 1), "copies.ps", 0);
+    lines got = file_lines("copies.ps");
+    EXPECT_EQ(std::count(got.begin(), got.end(), " /#copies 250 def"), 1);
+    gs_result g = gs_check("copies.ps");
+    EXPECT_FALSE(g.error) << g.log;
+}
+
+// A plot file that cannot be written: the failure is reported with the file's name and the
+// close does not claim success.
+TEST_F(PsDocument, WriteFailureIsReported) {
+    ps_open_by_hand("/dev/full", 2);
+    for (int i = 0; i < 10; ++i) {
+        const float x[2] = {1.0f, 2.0f}, y[2] = {3.0f, 4.0f};
+        const int n = 2;
+        deline(x, y, n);
+    }
+    transcript t = run_console("\n\n", [] { intplend(); });
+    EXPECT_FALSE(t.ended);
+    EXPECT_NE(t.out.find(" Could not write the PostScript plot file\n /dev/full\n"), std::string::npos)
+        << t.out;
+    EXPECT_EQ(t.out.find("The PostScript plot file is closed"), std::string::npos);
+    EXPECT_NE(t.out.find(" The PostScript plot file is incomplete\n"), std::string::npos);
+    EXPECT_FALSE(uisopen(50));
+}
+
+// The run ends while the plot is open (end of input at the closing question): the finisher
+// writes the last page and the trailer and closes the file; after a normal close it is gone.
+TEST_F(PsDocument, FinisherCompletesTheFileAtAnEarlyEnd) {
+    colours();
+    ftext<50> name("x");
+    transcript t = run_console("\nearly.ps\n", [&] {
+        const int mode = 2;
+        intplinit(name, mode);
+        draw_sample();
+        intnewpage();
+        intplend();  // no reply left: the run ends here
+    });
+    EXPECT_TRUE(t.ended);
+    EXPECT_FALSE(uisopen(50));
+    lines got = file_lines("early.ps");
+    ASSERT_GE(got.size(), 2u);
+    EXPECT_EQ(got[got.size() - 2], "%%Pages:   2");
+    EXPECT_EQ(got.back(), "%%EOF");
+    EXPECT_EQ(t.out.find("The PostScript plot file is closed"), std::string::npos);
+    gs_result g = gs_check("early.ps");
+    EXPECT_FALSE(g.error) << g.log;
+    EXPECT_EQ(g.pages, 2);
+
+    std::remove("vekto7_ini.txt");
+    plot("\n", "normal.ps", 0);
+    const std::string before = read_file("normal.ps");
+    transcript end = run_console("", [] { endrun(0); });
+    EXPECT_TRUE(end.ended);
+    EXPECT_EQ(read_file("normal.ps"), before);
+}
+
+// A second plot in the same run goes through the whole opening again, with the settings that
+// the first one saved.
+TEST_F(PsDocument, SecondPlotStartsAfresh) {
+    colours();
+    plot(settings(false, 1, "LUS", 3), "first.ps", 1);
+    EXPECT_EQ(psparams.ipspage, 2);
+    transcript t = plot("\n", "second.ps", 0);
+    EXPECT_NE(t.out.find(" PostScript = Illustrator v.2 = 88\n"), std::string::npos);
+    EXPECT_EQ(t.out.find("vekto7_ini.txt updated or created"), std::string::npos);
+    EXPECT_EQ(psparams.ipspage, 1);
+    lines got = file_lines("second.ps");
+    EXPECT_EQ(got[0], "%!PS-Adobe-2.0 EPSF-1.2");
+    EXPECT_TRUE(in_order(got, {"%%EndSetup", " 612 0 translate 90 rotate"}));
+}

@@ -1,0 +1,214 @@
+// Settings file "vekto7_ini.txt": the table, the dialogue, when the file is rewritten, damaged
+// files and a file that cannot be replaced.
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <string>
+#include <vector>
+
+#include "console_run.h"
+#include "device.h"
+#include "plotrec.h"
+#include "pssettings.h"
+#include "psparams.h"
+#include "pstest.h"
+#include "units.h"
+
+using lines = std::vector<std::string>;
+
+class PsSettings : public PsTest {};
+
+namespace {
+
+const std::string kFile = "vekto7_ini.txt";
+const std::string kDefaultRecord = "  F   1 P    2";
+
+// Opens a plot with the replies (settings dialogue), choosing plot.ps, and closes the file.
+transcript open_plot(const std::string& replies) {
+    transcript t = run_console(replies + "plot.ps\n", [] {
+        ftext<50> name("taver_nolisk.ps");
+        const int mode = 2;
+        intplinit(name, mode);
+    });
+    uclose(50);
+    return t;
+}
+
+// The settings table lines of a transcript (from the first dashed line to "PostScript =").
+lines table(const std::string& out) {
+    lines all = split_lines(out), t;
+    bool on = false;
+    for (const auto& l : all) {
+        if (l == " --------------------------------------") on = true;
+        if (on) t.push_back(l);
+        if (on && l.rfind(" PostScript =", 0) == 0) break;
+    }
+    return t;
+}
+
+lines table_of(const char* overlay, const char* copies, const char* system, const char* flavour) {
+    const std::string d = " --------------------------------------";
+    return {d,
+            " >>> CURRENT VERSION :  8.0         <<<",
+            " >>> LAST MODIFIED ON: 19-03-2009   <<<",
+            d,
+            "          Default Settings:            ",
+            d,
+            std::string(" Overlay ?  = ") + overlay,
+            std::string(" # Copies   = ") + copies,
+            std::string(" System     = ") + system,
+            std::string(" PostScript = ") + flavour};
+}
+
+int temp_files() {
+    int n = 0;
+    DIR* d = opendir(".");
+    while (dirent* e = readdir(d))
+        if (std::string(e->d_name).find(".tmp") != std::string::npos) ++n;
+    closedir(d);
+    return n;
+}
+
+}  // namespace
+
+TEST_F(PsSettings, MissingFileGivesDefaultsAndIsCreated) {
+    transcript t = open_plot("\n");
+    EXPECT_EQ(table(t.out), table_of("No", "  1", "Portrait", "NeWS"));
+    EXPECT_EQ(count_lines_with(t.out, " vekto7_ini.txt updated or created"), 1);
+    EXPECT_EQ(read_file(kFile), kDefaultRecord + "\n" + std::string(14, ' ') + "\n");
+    EXPECT_EQ(psparams.ipstype, 2);
+    EXPECT_EQ(psparams.cpslayout.str(), "P  ");
+    EXPECT_EQ(temp_files(), 0);
+}
+
+TEST_F(PsSettings, AcceptedSettingsFromTheFileAreNotRewritten) {
+    const std::string text = "  T   3 LA4  3\nkept as it is\n";
+    write_file(kFile, text);
+    transcript t = open_plot("y\n");
+    EXPECT_EQ(table(t.out), table_of("Yes", "  3", "Landscape A4", "Illustrator v.2 = 88"));
+    EXPECT_EQ(t.out.find("updated or created"), std::string::npos);
+    EXPECT_EQ(read_file(kFile), text);
+    EXPECT_EQ(psparams.ipstype, 3);
+    EXPECT_EQ(psparams.cpslayout.str(), "LA4");
+}
+
+TEST_F(PsSettings, FlavourOutOfRangeIsNews) {
+    write_file(kFile, "  F   1 LUS  9\n");
+    transcript t = open_plot("\n");
+    EXPECT_EQ(table(t.out), table_of("No", "  1", "Landscape US Letter", "NeWS"));
+    EXPECT_EQ(read_file(kFile), "  F   1 LUS  9\n");  // read, accepted: left alone
+    EXPECT_EQ(psparams.ipstype, 2);
+}
+
+// Records that cannot be read: defaults, and the file is replaced even when they are accepted.
+TEST_F(PsSettings, DamagedFilesAreReplaced) {
+    const std::string cases[] = {
+        "",                       // empty file
+        "\n",                     // empty record
+        "  F",                    // cut short
+        "  F   1 P    ",          // flavour column missing
+        "  X   1 P    2\n",       // not a logical value
+        "  F   a P    2\n",       // letters in the copies
+        "  F   1 P   2x\n",       // letters in the flavour
+        std::string("\x00\xff\x01garbage\x7f\x80 binary", 20),
+    };
+    for (const auto& c : cases) {
+        write_file(kFile, c);
+        transcript t = open_plot("\n");
+        EXPECT_EQ(table(t.out), table_of("No", "  1", "Portrait", "NeWS")) << c;
+        EXPECT_EQ(count_lines_with(t.out, " vekto7_ini.txt updated or created"), 1) << c;
+        EXPECT_EQ(read_file(kFile), kDefaultRecord + "\n" + std::string(14, ' ') + "\n") << c;
+    }
+}
+
+// Blanks in the number fields are ignored; the separating columns are not read.
+TEST_F(PsSettings, RecordColumns) {
+    struct { const char* record; bool ok; int overlay, copies; const char* layout; int flavour; } cases[] = {
+        {"  F   1 P    2", true, 0, 1, "P  ", 2},
+        {" .T  12 LUS 1 ", true, 1, 12, "LUS", 1},
+        {"  t 1 2 LA4 3 ", true, 1, 12, "LA4", 3},
+        {"  F     P     ", true, 0, 0, "P  ", 2},
+        {"  F  -5 P    2 and more", true, 0, -5, "P  ", 2},
+        {"x Fx  1xP  x 2", true, 0, 1, "P  ", 2},
+        {"  F   1 P    0", true, 0, 1, "P  ", 2},
+        {"  F   1 P   -1", true, 0, 1, "P  ", 2},
+        {"    1 1 P    2", false, 0, 0, "", 0},
+        {"  F  1- P    2", false, 0, 0, "", 0},
+        {"  F   + P    2", false, 0, 0, "", 0},
+    };
+    for (const auto& c : cases) {
+        pssettings_t s = pssettings_default();
+        ASSERT_EQ(pssettings_parse(std::string(c.record), s), c.ok) << c.record;
+        if (!c.ok) continue;
+        EXPECT_EQ(s.overlay, c.overlay) << c.record;
+        EXPECT_EQ(s.ncopies, c.copies) << c.record;
+        EXPECT_EQ(s.layout.str(), c.layout) << c.record;
+        EXPECT_EQ(s.flavour, c.flavour) << c.record;
+    }
+}
+
+TEST_F(PsSettings, DialogueUpdatesTheFile) {
+    transcript t = open_plot("n\ny\n3\nlus\n1\n");
+    EXPECT_EQ(read_file(kFile), "  T   3 LUS  1\n" + std::string(14, ' ') + "\n");
+    EXPECT_NE(t.out.find(" Page orientation...Command\n Portrait.................P\n"
+                         " Landscape US Letter....LUS\n Landscape A4...........LA4\n"),
+              std::string::npos);
+    EXPECT_NE(t.out.find(" choose Postscript type\n Compressed             1\n"
+                         " NeWS                   2\n Illustrator v.2 = 88   3\n"),
+              std::string::npos);
+    EXPECT_NE(t.out.find("       Updating Default Settings:      \n " + std::string(39, '-') + "\n"),
+              std::string::npos);
+    // The next opening shows the saved settings and, accepted, leaves the file alone.
+    t = open_plot("\n");
+    EXPECT_EQ(table(t.out), table_of("Yes", "  3", "Landscape US Letter", "Compressed"));
+    EXPECT_EQ(t.out.find("updated or created"), std::string::npos);
+}
+
+TEST_F(PsSettings, LayoutReplies) {
+    struct { const char* replies; const char* layout; int unknown; } cases[] = {
+        {"lus\n", "LUS", 0},     {"la4\n", "LA4", 0},     {"LA4\n", "LA4", 0},
+        {"Portrait\n", "P  ", 0}, {"pz\n", "P  ", 0},     {"\n", "LUS", 0},
+        {"Lus\nP\n", "P  ", 1},  {"l\nA4\nla4\n", "LA4", 2},
+    };
+    for (const auto& c : cases) {
+        write_file(kFile, "  F   1 LUS  2\n");
+        transcript t = open_plot(std::string("n\nn\n1\n") + c.replies + "2\n");
+        EXPECT_EQ(psparams.cpslayout.str(), c.layout) << c.replies;
+        EXPECT_EQ(count_lines_with(t.out, " Unknown command ==> Asking again"), c.unknown) << c.replies;
+        EXPECT_EQ(count_lines_with(t.out, " Page orientation...Command"), c.unknown + 1) << c.replies;
+        EXPECT_EQ(read_file(kFile).substr(8, 3), c.layout) << c.replies;
+    }
+}
+
+TEST_F(PsSettings, CopiesBeyondTheFieldAreStoredAtItsBound) {
+    open_plot("n\nn\n5000\nP\n1\n");
+    EXPECT_EQ(read_file(kFile).substr(0, 14), "  F 999 P    1");
+    open_plot("n\nn\n-700\nP\n1\n");
+    EXPECT_EQ(read_file(kFile).substr(0, 14), "  F -99 P    1");
+}
+
+// A settings file that cannot be replaced (here a folder holds its name): a warning, the old
+// entry untouched, no temporary file left, and the plot still opens.
+TEST_F(PsSettings, UnwritableFileWarnsAndTheOpeningGoesOn) {
+    ASSERT_EQ(mkdir(kFile.c_str(), 0755), 0);
+    ASSERT_EQ(mkdir((kFile + "/inside").c_str(), 0755), 0);
+    transcript t = run_console("\n\nplot.ps\n", [] {
+        ftext<50> name("p");
+        const int mode = 2;
+        intplinit(name, mode);
+    });
+    EXPECT_FALSE(t.ended);
+    EXPECT_NE(t.out.find(" Could not write the settings file vekto7_ini.txt\n ===> SETTINGS NOT SAVED\n"),
+              std::string::npos);
+    EXPECT_EQ(t.out.find("updated or created"), std::string::npos);
+    EXPECT_EQ(table(t.out), table_of("No", "  1", "Portrait", "NeWS"));
+    EXPECT_TRUE(uisopen(50));
+    uclose(50);
+    struct stat st;
+    ASSERT_EQ(stat(kFile.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    EXPECT_EQ(temp_files(), 0);
+    EXPECT_EQ(file_lines("plot.ps")[0], "%!");
+}

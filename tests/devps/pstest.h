@@ -1,0 +1,39 @@
+// Helpers of the PostScript device tests: a folder per test, plot files opened by hand,
+// the colour table of the examples and the Ghostscript prelude for Illustrator 88 files.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+// Every test runs in a folder of its own (tests of one program run in parallel), left again
+// at the end.
+class PsTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    std::string home_;
+};
+
+// Resets the records, sets colours 1 black, 2 50 % red, 8 80 % grey with the colour flag on and
+// colour 1 recorded, and opens path on unit 50 as the plot file of the flavour (no path open,
+// page 1, the flavour's font table, text size 14.175 points, font 1).
+void ps_open_by_hand(const std::string& path, int flavour);
+
+// Closes unit 50 and returns the lines of the file.
+std::vector<std::string> ps_close_lines(const std::string& path);
+
+// The lines of a file.
+std::vector<std::string> file_lines(const std::string& path);
+
+// Lines of a text.
+std::vector<std::string> split_lines(const std::string& text);
+
+// The console lines of a transcript that contain the given text.
+int count_lines_with(const std::string& text, const std::string& what);
+
+// Path of a PostScript prelude defining the Illustrator 88 procedure sets and operators that
+// flavour-3 files use (written once into the current folder). Its Adobe_Illustrator881
+// terminate shows the last page, as a viewer of the document would.
+std::string ai_prelude();

@@ -1,0 +1,166 @@
+// Texts, polygons and the font setter: the quoted examples in each flavour.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "console_run.h"
+#include "device.h"
+#include "plotrec.h"
+#include "psparams.h"
+#include "pstest.h"
+
+using lines = std::vector<std::string>;
+
+class PsText : public PsTest {};
+
+TEST_F(PsText, EastRotatedAndCentredInFlavoursOneAndTwo) {
+    struct { int flavour; lines want; } cases[] = {
+        {1, {"301.18 414.86 M", "  30.00 rotate", "14 HPP sym", "(East)", "sl -2 div 0 G", "show",
+             " -30.00 rotate"}},
+        {2, {"301.18 414.86 moveto", "  30.00 rotate",
+             "14 /Helvetica findfont exch scalefont setfont", "(East)",
+             "dup stringwidth pop -2 div 0 rmoveto", "show", " -30.00 rotate"}},
+    };
+    for (const auto& c : cases) {
+        ps_open_by_hand("east.ps", c.flavour);
+        plt2blk.just = -6;
+        plt2blk.txtangle = 30.0f;
+        detext2(297.64f, 421.0f, "  East ");
+        EXPECT_EQ(ps_close_lines("east.ps"), c.want) << "flavour " << c.flavour;
+    }
+}
+
+TEST_F(PsText, NorthInIllustrator) {
+    ps_open_by_hand("north.ps", 3);
+    plt2blk.just = 1;
+    plt2blk.txtangle = 30.0f;
+    detext2(297.64f, 421.0f, "North");
+    EXPECT_EQ(ps_close_lines("north.ps"),
+              (lines{"/_Helvetica 14 23.25 0 0 z [  0.866  0.500 -0.500  0.866   297.6   421.0]e",
+                     "(North)t T"}));
+}
+
+TEST_F(PsText, PlainTextAndItsColour) {
+    ps_open_by_hand("plain.ps", 1);
+    plt2blk.just = 1;
+    detext2(10.0f, 20.0f, "ab ");
+    plt2blk.txtcolor = 2;
+    plt2blk.just = 3;  // right end: horizontal shift only
+    detext2(10.0f, 20.0f, "ab ");
+    EXPECT_EQ(ps_close_lines("plain.ps"),
+              (lines{"10.00 20.00 M", "14 HPP sym", "(ab ) show",
+                     "10.00 20.00 M", "14 HPP sym", " 0.500  0.000  0.000 setrgbcolor", "(ab )",
+                     "sl -1 div 0 G", "show"}));
+}
+
+// Trimming by the sign of the code, escapes, and the baseline of the middle and top rows.
+TEST_F(PsText, SpanEscapesAndRows) {
+    struct { int just; float angle; const char* text; lines want; } cases[] = {
+        {-1, 0.0f, "  ab  ", {"10.00 20.00 M", "14 HPP sym", "(ab) show"}},
+        {1, 0.0f, "  ab  ", {"10.00 20.00 M", "14 HPP sym", "(  ab  ) show"}},
+        {-1, 0.0f, "    ", {"10.00 20.00 M", "14 HPP sym", "( ) show"}},
+        {1, 0.0f, "a(b)c\\d\xe9", {"10.00 20.00 M", "14 HPP sym", "(a\\(b\\)c\\\\d\xe9) show"}},
+        {5, 0.0f, "m", {"10.00 12.91 M", "14 HPP sym", "(m) show"}},
+        {9, 0.0f, "t", {"10.00 5.82 M", "14 HPP sym", "(t) show"}},
+        {11, 90.0f, "t", {"24.17 20.00 M", "  90.00 rotate", "14 HPP sym", "(t)", "sl -1 div 0 G",
+                          "show", " -90.00 rotate"}},
+        {8, 0.0f, "c", {"10.00 5.82 M", "14 HPP sym", "(c) show"}},
+    };
+    for (const auto& c : cases) {
+        ps_open_by_hand("span.ps", 1);
+        plt2blk.just = c.just;
+        plt2blk.txtangle = c.angle;
+        detext2(10.0f, 20.0f, std::string(c.text));
+        EXPECT_EQ(ps_close_lines("span.ps"), c.want) << "just " << c.just << " " << c.text;
+    }
+}
+
+TEST_F(PsText, IllustratorPlacesEveryRowLikeTheBaseline) {
+    ps_open_by_hand("rows.ps", 3);
+    plt2blk.txtangle = 0.0f;
+    plt2blk.just = -10;  // top centre: alignment 1, no move
+    detext2(1.0f, 2.0f, " x ");
+    plt2blk.just = 7;    // middle right: alignment 2
+    detext2(1.0f, 2.0f, "y");
+    EXPECT_EQ(ps_close_lines("rows.ps"),
+              (lines{"/_Helvetica 14 23.25 0 1 z [  1.000  0.000  0.000  1.000     1.0     2.0]e",
+                     "(x)t T",
+                     "/_Helvetica 14 23.25 0 2 z [  1.000  0.000  0.000  1.000     1.0     2.0]e",
+                     "(y)t T"}));
+}
+
+TEST_F(PsText, FilledSquareInEachFlavour) {
+    const float x[4] = {100.0f, 110.0f, 110.0f, 100.0f}, y[4] = {200.0f, 200.0f, 210.0f, 210.0f};
+    const lines coords1 = {"100.00 200.00 M", "110.00 200.00 L", "110.00 210.00 L", "100.00 210.00 L"};
+    struct { int flavour; int colour; int fill; lines want; } cases[] = {
+        {1, 1, 1, {"np", coords1[0], coords1[1], coords1[2], coords1[3], "cp gs",
+                   " 0.800  0.800  0.800 setrgbcolor fill gr", " 0.500  0.000  0.000 setrgbcolor",
+                   "sk"}},
+        {2, 0, 1, {"newpath", "100.00 200.00 moveto", "110.00 200.00 lineto",
+                   "110.00 210.00 lineto", "100.00 210.00 lineto", "closepath gsave",
+                   " 0.500 setgray fill grestore", "stroke"}},
+        {1, 1, 0, {"np", coords1[0], coords1[1], coords1[2], coords1[3], "cp",
+                   " 0.500  0.000  0.000 setrgbcolor", "sk"}},
+        {3, 1, 0, {"100.00 200.00 m", "110.00 200.00 l", "110.00 210.00 l", "100.00 210.00 l", "s"}},
+        {3, 1, 1, {"100.00 200.00 m", "110.00 200.00 l", "110.00 210.00 l", "100.00 210.00 l", "b"}},
+    };
+    for (const auto& c : cases) {
+        ps_open_by_hand("square.ps", c.flavour);
+        plt2blk.colorflag = c.colour;
+        plt2blk.fillstyle = c.fill;
+        plt2blk.linecolor = 2;
+        const int n = 4;
+        depolygon(x, y, n);
+        EXPECT_EQ(ps_close_lines("square.ps"), c.want) << "flavour " << c.flavour;
+        EXPECT_EQ(psparams.ipspath, 0);
+    }
+}
+
+TEST_F(PsText, TextSizeAndFontSetter) {
+    ps_open_by_hand("font.ps", 2);
+    plt1blk.cmtodelen = 28.35f;
+    const float h = 0.5f;
+    intstextsize(h);
+    EXPECT_FLOAT_EQ(psparams.pstextsize, 14.175f);
+
+    int font = 9;
+    transcript t = run_console("", [&] { stextfont(font, 5); });
+    EXPECT_EQ(font, 1);
+    EXPECT_EQ(psparams.ipsfont, 1);
+    EXPECT_EQ(plt2blk.txtfont, 1);
+    EXPECT_NE(t.out.find(" INITIALISING TEXT FONT TO: 1 = Helvetica\n"), std::string::npos);
+
+    font = 6;
+    run_console("", [&] { stextfont(font, 1); });
+    EXPECT_EQ(psparams.ipsfont, 6);
+
+    struct { int font, inter; const char* line; } bad[] = {
+        {17, 1, " font number =     17"}, {3, 7, " inter =      7"}, {0, 9, " font number =      0"}};
+    for (const auto& b : bad) {
+        font = b.font;
+        t = run_console("\n", [&] { stextfont(font, b.inter); });
+        EXPECT_NE(t.out.find(std::string(b.line) + "\n ===> NO ACTION\n"), std::string::npos) << t.out;
+        EXPECT_EQ(psparams.ipsfont, 6);
+        EXPECT_EQ(plt2blk.txtfont, 6);
+    }
+
+    font = 2;
+    t = run_console("13\n", [&] { stextfont(font, 0); });
+    EXPECT_NE(t.out.find(" present value..............       2\n"), std::string::npos) << t.out;
+    EXPECT_NE(t.out.find(" Symbol-BoldOblique........16\n"), std::string::npos);
+    EXPECT_EQ(font, 13);
+    EXPECT_EQ(psparams.ipsfont, 13);
+
+    detext2(0.0f, 0.0f, "s");
+    EXPECT_EQ(ps_close_lines("font.ps")[1], "14 /Symbol findfont exch scalefont setfont");
+}
+
+TEST_F(PsText, FontChangeStrokesTheOpenPath) {
+    ps_open_by_hand("fs.ps", 1);
+    float x = 1.0f, y = 1.0f;
+    psmoveto(x, y, 1);
+    int font = 3;
+    stextfont(font, 1);
+    EXPECT_EQ(ps_close_lines("fs.ps"), (lines{"np", "1.00 1.00 M", "sk"}));
+}

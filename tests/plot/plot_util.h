@@ -1,0 +1,93 @@
+// Test helpers of the plotting core: fresh records, the start-up of the plot state, a plot
+// opened on the recording device, and the expected lines of frames and boxes.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "../math/box_lines.h"
+#include "anglerad.h"
+#include "console_run.h"
+#include "fields.h"
+#include "devrec.h"
+#include "iocom.h"
+#include "plotcore.h"
+
+namespace plt {
+
+using expect::rep;
+
+// Lines of a transcript, without their newlines.
+inline std::vector<std::string> lines_of(const std::string& s) {
+    std::vector<std::string> v;
+    size_t p = 0;
+    while (p < s.size()) {
+        size_t nl = s.find('\n', p);
+        if (nl == std::string::npos) nl = s.size();
+        v.push_back(s.substr(p, nl - p));
+        p = nl + 1;
+    }
+    return v;
+}
+
+// Everything zero as at program start; the console record as start-up sets it; no pauses.
+inline void fresh() {
+    plt1blk = {};
+    plt2blk = {};
+    pltcharblk = {};
+    pltbuff1 = {};
+    iocom_standard();
+    iocom.lpause = 0;
+    devrec_clear();
+}
+
+// The main program's start-up: angle constants, the colour table and subplots 1 to 3
+// (8, 3 and 7 cm per user unit about (10.5, 12.0) cm).
+inline void startup() {
+    fresh();
+    run_console("", [] {
+        trigoset();
+        scolortable(5);
+        const float scale[3] = {8.0f, 3.0f, 7.0f};
+        for (int k = 1; k <= 3; ++k) {
+            int sub = k;
+            ssubplot(sub, 1);
+            float x0 = 10.5f, y0 = 12.0f, xx = scale[k - 1], xy = 0, yx = 0, yy = scale[k - 1];
+            sus2cm1(x0, y0, xx, xy, yx, yy, 1);
+        }
+    });
+}
+
+// Start-up, then a plot opened with mode 2; the device log is cleared afterwards.
+inline void open_plot() {
+    startup();
+    run_console("", [] {
+        ftext<50> name("plot.ps");
+        plinit(name, 2);
+    });
+    devrec_clear();
+}
+
+// Runs body on the given console input and returns its console output.
+template <class F>
+std::string out_of(const std::string& input, F body) {
+    return run_console(input, body).out;
+}
+
+using expect::error_head;
+using expect::frame_head;
+using expect::frame_tail;
+using expect::slash_line;
+using expect::star_line;
+using expect::warning_head;
+
+// A whole warning box without pause: header, the body lines (each given without its leading
+// blank), the closing line.
+inline std::string warning_box(const std::string& name, const std::vector<std::string>& body) {
+    std::string s = warning_head(name);
+    for (const std::string& l : body) s += " " + l + "\n";
+    return s + slash_line();
+}
+inline std::string dashes() { return " " + rep(43, '-') + "\n"; }
+
+}  // namespace plt
