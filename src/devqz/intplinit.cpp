@@ -1,0 +1,134 @@
+// Opening the plot window: settings file and its dialogue, window rectangle, window and context.
+#include <string>
+
+#include "device.h"
+#include "dialogs.h"
+#include "frames.h"
+#include "qzdev.h"
+#include "qzrec.h"
+#include "qzsetup.h"
+#include "runend.h"
+#include "textconv.h"
+#include "units.h"
+
+namespace {
+
+// Shows the settings and lets the user change them; true when they were updated.
+bool settings_dialogue(int& setup, int& alias) {
+    int ierr = 0;
+    qzline("             Default Settings:");
+    qzdashes(43);
+    qzline("Page setup = " + qzsetuplabel(setup).str());
+    qzline(alias == 1 ? "Aliasing on" : "Aliasing off");
+    qzdashes(43);
+    int keep = 1;
+    inlogicdef(keep, "Use default settings", 1, ierr);
+    if (keep) return false;
+    qzdashes(43);
+    qzline("       Updating Default Settings:");
+    qzline("         N.B. 100% scale is for");
+    qzline("          90 dpi or 0.28 pitch");
+    qzdashes(43);
+    qzline("Page set up .................Command");
+    for (int k = 0; k <= 4; ++k) qzline(qzsetupmenuline(k).str());
+    qzdashes(43);
+    inintegvindef(setup, "page setup command", setup, 0, 4, ierr);
+    qzdashes(43);
+    qzline("Aliasing set up .............Command");
+    qzline("Off ..............................0");
+    qzline("On ...............................1");
+    qzdashes(43);
+    inintegvindef(alias, "aliasing set up", alias, 0, 1, ierr);
+    return true;
+}
+
+// The bounds table of the new window.
+void bounds_report(const qz_rect& screen) {
+    constexpr int kLabel = 25;
+    const qz_rect requested{windevsize.iwtop, windevsize.iwleft, windevsize.iwbottom, windevsize.iwright};
+    qzdashes(51);
+    qzline("|" + std::string(49 - 17, ' ') + "Bounds in pixels:|");
+    const std::string separator = "|" + std::string(49, '-') + "|";
+    qzline(separator);
+    qzboundsheader(kLabel);
+    qzline(separator);
+    qzboundsrow("Full screen", kLabel, screen);
+    qzline(separator);
+    qzboundsrow("Requested Window content", kLabel, requested);
+    const struct {
+        const char* label;
+        int region;
+    } obtained[4] = {{"Obtained Window content", kQzRegionContent},
+                     {"Obtained Window Port", kQzRegionPort},
+                     {"Obtained Full Window", kQzRegionWhole},
+                     {"Obtained Window Title Bar", kQzRegionTitleBar}};
+    for (const auto& o : obtained) {
+        qzline(separator);
+        qzboundsrow(ctext(o.label, int(std::char_traits<char>::length(o.label))), kLabel,
+                    qz_window_bounds(view.qzwindow, o.region));
+    }
+    qzdashes(51);
+}
+
+}  // namespace
+
+void qzfinish() {
+    if (view.qzcontext) qz_context_end(view.qzport, view.qzcontext);
+    if (view.qzwindow) qz_window_dispose(view.qzwindow);
+    view.qzcontext = nullptr;
+    view.qzport = nullptr;
+    view.qzwindow = nullptr;
+    console_set_wait(nullptr);
+    atrunend_remove(qzfinish);
+}
+
+// Opens the plot window. name: not used; mode: even asks for the window name.
+void intplinit(vtext name, const int& mode) {
+    int ierr = 0;
+    int setup = 1, alias = 1;
+    bool read = qzreadsettings(setup, alias);
+    if (!read) setup = 1, alias = 1;
+    windevsize.ipagesetup = setup;
+
+    submenuhead(QZ_ID_INTPLINIT);
+    bool updated = settings_dialogue(windevsize.ipagesetup, alias);
+    if (!read || updated) {
+        qzdashes(43);
+        qzline("wendo1_ini_u.txt updated or created");
+        qzdashes(43);
+        if (!qzwritesettings(windevsize.ipagesetup, alias))
+            uerror("tavernolisk: wendo1_ini_u.txt could not be written; the settings are not kept");
+    }
+
+    const qz_rect screen = qz_screen_bounds();
+    windevsize.pixpercm = 35.43307f;
+    const qz_rect r = qzwinrect(screen, windevsize.ipagesetup, windevsize.pixpercm);
+    windevsize.iwtop = r.top;
+    windevsize.iwleft = r.left;
+    windevsize.iwbottom = r.bottom;
+    windevsize.iwright = r.right;
+
+    qzdashes(43);
+    qzline("OPENING QUARTZ WINDOW");
+    ftext<25> cwinname = qzsetupwinname(windevsize.ipagesetup);
+    if (mode % 2 == 0) inchardef(cwinname, "plot window name", cwinname, ierr);
+
+    qzfinish();  // a window still open (never so from the plotting core) is not leaked
+    view.qzwindow = qz_window_create(r);
+    qz_window_set_title(view.qzwindow, trimmed(cwinname));
+    qz_window_show(view.qzwindow);
+    view.qzport = qz_window_port(view.qzwindow);
+    atrunend(qzfinish);
+    console_set_wait(qz_wait_input);
+
+    bounds_report(screen);
+    qzline("Obtained Window Content: Collapsed => 0 ?");
+    qzline("Obtained Window Port   : Collapsed => not 0 ?");
+    qzdashes(43);
+    qzline("Starting QZ context");
+    menutail();
+
+    view.qzcontext = qz_context_begin(view.qzport);
+    qz_set_antialias(view.qzcontext, alias == 1);
+    view.iqzpath = 0;
+}

@@ -1,0 +1,27 @@
+// Helpers shared by the window device's entries: console lines, colours, bounds rows, text offsets.
+#pragma once
+
+#include <string>
+
+#include "ftext.h"
+#include "qzplat.h"
+
+// Writes one console line on the standard output unit, with its leading blank.
+void qzline(const std::string& text);
+// A line of n dashes.
+void qzdashes(int n);
+
+// Header row of a bounds table whose label column is `width` characters wide.
+void qzboundsheader(int width);
+// Data row of a bounds table: label, then top, bottom, left and right of r.
+void qzboundsrow(ctext label, int width, const qz_rect& r);
+
+// Sets the stroke and/or fill colour of the context from colour index k of the colour table.
+void qzsetcolour(int k, bool stroke, bool fill);
+
+// Offsets (device units) that move a text's start on its baseline away from the anchor, for
+// alignment magnitude a, measured width w and text height h: left by dx and down by dy.
+void qztextoffset(int a, float w, float h, float& dx, float& dy);
+
+// Ends the context and disposes of the window without asking (a run that ends early).
+void qzfinish();

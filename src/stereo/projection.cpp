@@ -1,0 +1,172 @@
+// Wulff and Schmidt projections of directions, their dispatch and their settings routines.
+#include "projection.h"
+
+#include <cmath>
+
+#include "anglerad.h"
+#include "boxes.h"
+#include "dialogs.h"
+#include "fields.h"
+#include "frames.h"
+#include "sayline.h"
+
+namespace {
+
+// Radius of the Wulff image at angular distance d (radians) from the downward vertical, kept
+// finite where the tangent grows without bound (the zenith).
+float wulff_radius(float d) {
+    float half = 0.5f * d;
+    float r = std::tan(half);
+    if (!(std::fabs(r) <= kWulffMaxRadius)) r = half < 0.0f ? -kWulffMaxRadius : kWulffMaxRadius;
+    return r;
+}
+
+void no_such_projection(ctext name, ctext version, ctext date, int iproj, int width) {
+    errorhead(name, version, date);
+    say("iproj =  " + fi(iproj, width));
+    say("NO SUCH PROJECTION AVALAIBLE");
+    errortail00();
+}
+
+void sspro_menu(int n) {
+    static const char* const figure[11] = {
+        "          &&&&&&&&&&&&&             ", "           &&&&&&&&&&&              ",
+        "             &&&&&#&                ", "               &&& .                ",
+        "                    .               ", "     /***************.*************/",
+        "    /                 .           / ", "   /                  |          /  ",
+        "  /                   V         /   ", " /                    #        /    ",
+        "/*****************************/     "};
+    submenuhead("sspro      ", " 5.3", "07-10-2009");
+    say("STEREOGRAPHIC PROJECTION SET UP");
+    say("(azimuth,plunge) ---> (x,y) in plane");
+    say("-------------------------------------------");
+    for (const char* row : figure) say(row);
+    say("-------------------------------------------");
+    say("current projection number = " + fi(n, 4));
+    say("-------------------------------------------");
+    say("Projection                   command");
+    say("Wulff = conformal = Inversion");
+    say("   direct     X,Y axis ............1");
+    say("   retrograde X,Y axis ............2");
+    say("Schmidt = Lambert Azimuthal equal area");
+    say("   direct     X,Y axis ............3");
+    say("   retrograde X,Y axis ............4");
+    menutail();
+}
+
+}  // namespace
+
+namespace {
+
+// Projects n directions with the radius r(d) of the angular distance d from the downward
+// vertical, capped at cap: first output r cos(az), second r sin(az).
+template <class Radius>
+void project_family(float* x, float* y, const float* az, const float* pl, int n, float cap,
+                    Radius radius) {
+    const float halfpi = anglerad(3);
+    for (int i = 0; i < n; ++i) {
+        const float p = pl[i];
+        const float a = az[i];
+        float d = halfpi - p;
+        if (cap < d) d = cap;
+        const float r = radius(d);
+        x[i] = std::cos(a) * r;
+        y[i] = std::sin(a) * r;
+    }
+}
+
+}  // namespace
+
+void wulfn(float* x, float* y, const float* az, const float* pl, const int& n) {
+    project_family(x, y, az, pl, n, wulfparams.cap, wulff_radius);
+}
+
+void schmidtn(float* x, float* y, const float* az, const float* pl, const int& n) {
+    const float factor = schmidtparams.factor;
+    project_family(x, y, az, pl, n, schmidtparams.cap,
+                   [factor](float d) { return factor * std::sin(0.5f * d); });
+}
+
+void spron(float* x, float* y, const float* az, const float* pl, const int& n) {
+    for (;;) {
+        switch (sprojtype.iproj) {
+            case 1: wulfn(x, y, az, pl, n); return;
+            case 2: wulfn(y, x, az, pl, n); return;
+            case 3: schmidtn(x, y, az, pl, n); return;
+            case 4: schmidtn(y, x, az, pl, n); return;
+            default: break;
+        }
+        no_such_projection("spron      ", " 2.4", "07-10-2009", sprojtype.iproj, 5);
+        int nproj = 4;
+        sspro(nproj, 0);
+    }
+}
+
+void sspro(int& nproj, const int& inter) {
+    int n = nproj;
+    if (inter == 2 || inter == 3) {
+        n = sprojtype.iproj;
+    } else if (inter >= 4 && inter <= 7) {
+        n = 4;
+        submenuhead("sspro      ", " 5.3", "07-10-2009");
+        say("INITIALIZING STEREOGRAPHIC PROJECTION");
+        say("projection number = " + fi(n, 4));
+        say("projection = Schmidt, retrograde X,Y axis");
+    }
+    bool unknown = false;
+    for (;;) {
+        if (inter % 2 == 0 || unknown) {
+            sspro_menu(n);
+            const ftext<20> question("projection number");
+            int ierr = 0;
+            inintegvindef(n, question, n, 1, 4, ierr);
+        }
+        sprojtype.iproj = n;
+        float cap = 0.0f;
+        if (n == 1 || n == 2) {
+            swulf(cap, 5);
+            break;
+        }
+        if (n == 3 || n == 4) {
+            sschmidt(cap, 5);
+            break;
+        }
+        no_such_projection("sspro      ", " 5.3", "07-10-2009", n, 4);
+        unknown = true;
+    }
+    nproj = n;
+}
+
+namespace {
+
+// Shared set-up of the two families; cap angle a in degrees, stored in radians into cap_out.
+void family_setup(float& a, const int& inter, ctext name, ctext version, ctext date,
+                  const char* init_title, const char* title, const char* subtitle,
+                  float& cap_out) {
+    if (inter >= 4 && inter <= 7) {
+        submenuhead(name, version, date);
+        say(init_title);
+        say(subtitle);
+        a = 180.0f;
+    }
+    if (inter % 2 == 0) {
+        submenuhead(name, version, date);
+        say(title);
+        say(subtitle);
+        menutail();
+    }
+    cap_out = a * anglerad(8);
+}
+
+}  // namespace
+
+void sschmidt(float& cap, const int& inter) {
+    family_setup(cap, inter, "sschmidt   ", "1.20", "06-01-99  ", "INITIALIZING SCHMIDT PROJECTION",
+                 "SCHMIDT PROJECTION", "Azimuthal Equal Area (Lambert,1772)", schmidtparams.cap);
+    schmidtparams.factor = 1.4142135f;
+}
+
+void swulf(float& cap, const int& inter) {
+    family_setup(cap, inter, "swulf      ", " 1.3", "07-10-2009", "INITIALIZING WULFF PROJECTION",
+                 "WULFF PROJECTION", "Inversion or stereographic conformal", wulfparams.cap);
+}

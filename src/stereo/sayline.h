@@ -1,0 +1,16 @@
+// One console line on the standard output unit, written after its leading blank.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "iocom.h"
+#include "units.h"
+
+inline void say(std::string_view text) {
+    std::string line;
+    line.reserve(text.size() + 1);
+    line += ' ';
+    line += text;
+    uwrite(iocom.iuout, line);
+}

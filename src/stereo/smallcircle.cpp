@@ -1,0 +1,67 @@
+// The frame of an axis and arcs of small circles (cones) about it.
+#include <cmath>
+
+#include "anglerad.h"
+#include "arccount.h"
+#include "circles.h"
+#include "drawline.h"
+#include "projection.h"
+#include "runpoint.h"
+#include "vecmath.h"
+
+void axfram(const float& a, const float& b) {
+    const float ca = std::cos(a);
+    const float sa = std::sin(a);
+    const float cb = std::cos(b);
+    const float sb = std::sin(b);
+    axf.at(1, 1) = ca * sb;
+    axf.at(2, 1) = sa * sb;
+    axf.at(3, 1) = -cb;
+    axf.at(1, 2) = -sa;
+    axf.at(2, 2) = ca;
+    axf.at(3, 2) = 0.0f;
+    axf.at(1, 3) = ca * cb;
+    axf.at(2, 3) = sa * cb;
+    axf.at(3, 3) = sb;
+}
+
+void dspscafaph(const float& az, const float& pl, const float& h, const float& t1, const float& t2) {
+    axfram(az, pl);
+    const float sh = std::sin(h);
+    const float ch = std::cos(h);
+    for (int i = 1; i <= 3; ++i) {
+        axf.at(i, 1) = axf.at(i, 1) * sh;
+        axf.at(i, 2) = axf.at(i, 2) * sh;
+        axf.at(i, 3) = axf.at(i, 3) * ch;
+    }
+
+    int count = arc_count(t2 - t1, dspgcbk.ngcpts, anglerad(5));
+    if (count < 2) count = 2;
+    curve_setup(count, t1, t2);
+
+    const int np = ptblock.np;
+    const float pti = ptblock.pti;
+    const float ptd = ptblock.ptd;
+    float* xp = cc2dbuff.xp;
+    float* yp = cc2dbuff.yp;
+    float t = pti;
+    for (int ipt = 1; ipt <= np; ++ipt) {
+        t = pti + ptd * float(ipt - 1);
+        xp[ipt - 1] = std::cos(t);
+        yp[ipt - 1] = std::sin(t);
+    }
+    ptblock.pt = t;
+    ptblock.ipt = np + 1;
+
+    float* comp[3] = {cc3dbuff.xe, cc3dbuff.ye, cc3dbuff.ze};
+    for (int i = 1; i <= 3; ++i) {
+        const float e1 = axf.at(i, 1);
+        const float e2 = axf.at(i, 2);
+        const float e3 = axf.at(i, 3);
+        float* c = comp[i - 1];
+        for (int k = 0; k < np; ++k) c[k] = (e2 * yp[k] + e1 * xp[k]) + e3;
+    }
+    cc2lln(cc3dbuff.xe, cc3dbuff.ye, cc3dbuff.xe, cc3dbuff.ye, cc3dbuff.ze, np);
+    spron(cc3dbuff.xe, cc3dbuff.ye, cc3dbuff.xe, cc3dbuff.ye, np);
+    usline(cc3dbuff.xe, cc3dbuff.ye, np);
+}

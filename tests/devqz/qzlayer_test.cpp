@@ -1,0 +1,206 @@
+// The platform layer on a private X server: window placement, drawing, repainting, text, no display.
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include "console_run.h"
+#include "qzplat.h"
+#include "xvfb.h"
+
+namespace {
+
+// Lets the layer serve what is queued for it, as while the console waits for a line.
+void serve() {
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    ASSERT_EQ(write(fds[1], "x", 1), 1);
+    qz_wait_input(fds[0]);
+    close(fds[0]);
+    close(fds[1]);
+}
+
+// Strokes a black line of width w from (x0, y0) to (x1, y1), context units, and flushes.
+void stroke(qz_context* c, float w, float x0, float y0, float x1, float y1) {
+    qz_set_line_width(c, w);
+    qz_begin_path(c);
+    qz_move_to(c, x0, y0);
+    qz_line_to(c, x1, y1);
+    qz_stroke_path(c);
+    qz_flush(c);
+}
+
+class QzLayer : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ASSERT_TRUE(xvfb_start("1440x900x24")); }
+    static void TearDownTestSuite() {
+        qz_close_display();
+        xvfb_stop();
+    }
+    void SetUp() override {
+        other = XOpenDisplay(xvfb_display().c_str());
+        ASSERT_NE(other, nullptr);
+    }
+    void TearDown() override {
+        if (other) XCloseDisplay(other);
+    }
+    // The window's pixel at (x, y) from its top-left, as the X server holds it.
+    unsigned xpixel(qz_window* w, int x, int y) {
+        XSync(other, False);
+        XImage* im = XGetImage(other, Window(qz_window_xid(w)), x, y, 1, 1, AllPlanes, ZPixmap);
+        if (!im) return 0xdeadbeef;
+        unsigned v = unsigned(XGetPixel(im, 0, 0)) & 0xffffffu;
+        XDestroyImage(im);
+        return v;
+    }
+    Display* other = nullptr;
+};
+
+TEST_F(QzLayer, ScreenIsTheServersAndInjectable) {
+    qz_rect s = qz_screen_bounds();
+    EXPECT_EQ(s.top, 0);
+    EXPECT_EQ(s.left, 0);
+    EXPECT_EQ(s.bottom, 900);
+    EXPECT_EQ(s.right, 1440);
+    qz_rect fake{10, 20, 610, 820};
+    qz_set_screen_bounds(&fake);
+    EXPECT_EQ(qz_screen_bounds().right, 820);
+    qz_set_screen_bounds(nullptr);
+    EXPECT_EQ(qz_screen_bounds().right, 1440);
+}
+
+TEST_F(QzLayer, WindowTakesItsContentRectangleAndTitle) {
+    qz_window* w = qz_window_create(qz_rect{44, 866, 856, 1440});
+    qz_window_set_title(w, "QZ Fit A4P");
+    qz_window_show(w);
+    ASSERT_TRUE(qz_window_on_display(w));
+    for (int region : {kQzRegionContent, kQzRegionPort, kQzRegionWhole}) {
+        qz_rect r = qz_window_bounds(w, region);
+        EXPECT_EQ(r.top, 44) << region;
+        EXPECT_EQ(r.left, 866) << region;
+        EXPECT_EQ(r.bottom, 856) << region;
+        EXPECT_EQ(r.right, 1440) << region;
+    }
+    qz_rect bar = qz_window_bounds(w, kQzRegionTitleBar);  // no window manager: an empty bar
+    EXPECT_EQ(bar.bottom - bar.top, 0);
+    char* name = nullptr;
+    ASSERT_TRUE(XFetchName(other, Window(qz_window_xid(w)), &name));
+    EXPECT_STREQ(name, "QZ Fit A4P");
+    XFree(name);
+    qz_window_dispose(w);
+}
+
+TEST_F(QzLayer, DrawingReachesTheWindowWithOriginBottomLeft) {
+    qz_window* w = qz_window_create(qz_rect{100, 100, 300, 400});
+    qz_window_show(w);
+    qz_context* c = qz_context_begin(qz_window_port(w));
+    qz_set_antialias(c, false);
+    qz_set_stroke_rgb(c, 1, 0, 0, 1);
+    stroke(c, 3, 10, 20, 200, 20);  // 20 up from the bottom: row 180 from the top
+    EXPECT_EQ(qz_window_pixel(w, 100, 180), 0xff0000u);
+    EXPECT_EQ(xpixel(w, 100, 180), 0xff0000u);
+    EXPECT_EQ(xpixel(w, 100, 20), 0xffffffu);   // nothing drawn there
+    EXPECT_EQ(xpixel(w, 250, 180), 0xffffffu);  // beyond the line's end
+
+    // Filled polygon with a grey fill and the stroke colour on its outline.
+    qz_set_fill_rgb(c, 0.8f, 0.8f, 0.8f, 1);
+    qz_set_stroke_rgb(c, 0, 0, 1, 1);
+    qz_begin_path(c);
+    qz_move_to(c, 220, 100);
+    qz_line_to(c, 280, 100);
+    qz_line_to(c, 280, 160);
+    qz_line_to(c, 220, 160);
+    qz_close_path(c);
+    qz_draw_path(c, kQzDrawFillStroke);
+    qz_synchronize(c);
+    qz_flush(c);
+    EXPECT_EQ(xpixel(w, 250, 70), 0xccccccu);
+    EXPECT_EQ(xpixel(w, 220, 70), 0x0000ffu);
+    qz_context_end(qz_window_port(w), c);
+    qz_window_dispose(w);
+}
+
+TEST_F(QzLayer, CoveredOrCollapsedWindowIsRepainted) {
+    qz_window* w = qz_window_create(qz_rect{50, 50, 250, 250});
+    qz_window_show(w);
+    qz_context* c = qz_context_begin(qz_window_port(w));
+    stroke(c, 5, 0, 100, 200, 100);
+    ASSERT_EQ(xpixel(w, 30, 100), 0x000000u);
+
+    // The server loses the content (cleared, as when covered), then asks for a repaint.
+    XClearArea(other, Window(qz_window_xid(w)), 0, 0, 0, 0, True);
+    ASSERT_EQ(xpixel(w, 30, 100), 0xffffffu);
+    serve();
+    EXPECT_EQ(xpixel(w, 30, 100), 0x000000u);
+
+    // Collapsed and shown again.
+    XUnmapWindow(other, Window(qz_window_xid(w)));
+    XSync(other, False);
+    XMapWindow(other, Window(qz_window_xid(w)));
+    XSync(other, False);
+    serve();
+    EXPECT_EQ(xpixel(w, 30, 100), 0x000000u);
+    qz_context_end(qz_window_port(w), c);
+    qz_window_dispose(w);
+}
+
+TEST_F(QzLayer, TextAdvancesByItsWidthAndInvisibleTextMarksNothing) {
+    qz_window* w = qz_window_create(qz_rect{0, 0, 200, 400});
+    qz_context* c = qz_context_begin(qz_window_port(w));
+    qz_select_font(c, "Geneva", 20);
+    EXPECT_FLOAT_EQ(qz_context_font_size(c), 20.0f);
+    qz_set_text_mode(c, kQzTextInvisible);
+    qz_set_text_position(c, 0, 0);
+    qz_show_text(c, "WWWW", 4);
+    qz_point p = qz_get_text_position(c);
+    EXPECT_GT(p.x, 40.0f);
+    EXPECT_EQ(p.y, 0.0f);
+    qz_set_text_position(c, 0, 0);
+    qz_show_text(c, "WW", 2);
+    EXPECT_NEAR(qz_get_text_position(c).x * 2, p.x, 0.01f);
+    for (int y = 0; y < 200; y += 2)
+        for (int x = 0; x < 400; x += 2) ASSERT_EQ(qz_window_pixel(w, x, y), 0xffffffu);
+
+    qz_set_text_mode(c, kQzTextFill);
+    qz_show_text_at(c, 10, 100, "Hello", 5);
+    int ink = 0, above = 0;
+    for (int y = 60; y < 130; ++y)
+        for (int x = 0; x < 400; ++x)
+            if (qz_window_pixel(w, x, y) != 0xffffffu) (y < 100 ? above : ink)++;
+    EXPECT_GT(above, 20);  // glyphs stand on the baseline at 100 up, row 100 from the top
+    EXPECT_LT(ink, above);
+    // MacRoman bytes and zero bytes show without fault.
+    qz_show_text_at(c, 10, 40, "\x80\xa5\xdb\0z", 5);
+    qz_context_end(qz_window_port(w), c);
+    qz_window_dispose(w);
+}
+
+TEST(QzLayerNoDisplay, ReportsOnceAndDrawsOffScreen) {
+    qz_close_display();
+    const char* saved = getenv("DISPLAY");
+    std::string keep = saved ? saved : "";
+    unsetenv("DISPLAY");
+    qz_window* w = nullptr;
+    transcript t = run_console("", [&] { w = qz_window_create(qz_rect{44, 866, 856, 1440}); });
+    ASSERT_NE(w, nullptr);
+    EXPECT_NE(t.err.find("the plot window cannot be shown"), std::string::npos);
+    EXPECT_EQ(t.err.find('\n'), t.err.size() - 1);  // one line
+    EXPECT_EQ(qz_screen_bounds().right, 1440);
+    qz_window_set_title(w, "x");
+    qz_window_show(w);
+    EXPECT_FALSE(qz_window_on_display(w));
+    qz_rect r = qz_window_bounds(w, kQzRegionContent);
+    EXPECT_EQ(r.left, 866);
+    EXPECT_EQ(r.bottom, 856);
+    qz_context* c = qz_context_begin(qz_window_port(w));
+    stroke(c, 4, 0, 10, 100, 10);
+    EXPECT_EQ(qz_window_pixel(w, 50, 812 - 10), 0x000000u);
+    serve();  // returns at once: nothing to serve
+    qz_context_end(qz_window_port(w), c);
+    qz_window_dispose(w);
+    if (!keep.empty()) setenv("DISPLAY", keep.c_str(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,277 @@
+// Opening, paging and closing the plot window: settings dialogue, file, bounds, title, scale.
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+#include "console_run.h"
+#include "device.h"
+#include "iocom.h"
+#include "plotrec.h"
+#include "qzrec.h"
+#include "qzsetup.h"
+#include "qztest.h"
+#include "xvfb.h"
+
+namespace {
+
+const std::string d43(43, '-');
+const std::string d51(51, '-');
+const std::string sep = "|" + std::string(49, '-') + "|";
+
+class QzOpen : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ASSERT_TRUE(xvfb_start("1440x900x24")); }
+    static void TearDownTestSuite() {
+        qz_reset();
+        qz_close_display();
+        xvfb_stop();
+    }
+    void SetUp() override {
+        here = std::make_unique<scratch_dir>();
+        qz_reset();
+        iocom_standard();
+        std::remove(kQzSettingsFile);
+        const qz_rect mac{0, 0, 900, 1440};
+        qz_set_screen_bounds(&mac);
+    }
+    void TearDown() override {
+        qz_reset();
+        here.reset();
+    }
+    std::unique_ptr<scratch_dir> here;
+    // Runs intplinit with the given answers (mode 2 unless told).
+    transcript open(const std::string& input, int mode = 2) {
+        return run_console(input, [&] {
+            ftext<50> name = "taver_nolisk.ps";
+            intplinit(name, mode);
+        });
+    }
+    static std::string title() {
+        Display* d = XOpenDisplay(xvfb_display().c_str());
+        char* name = nullptr;
+        std::string t = "(none)";
+        if (d && XFetchName(d, Window(qz_window_xid(view.qzwindow)), &name) && name) {
+            t = name;
+            XFree(name);
+        }
+        if (d) XCloseDisplay(d);
+        return t;
+    }
+};
+
+TEST_F(QzOpen, NoSettingsFileDefaultsAndFullReport) {
+    transcript t = open("\n\n");
+    ASSERT_FALSE(t.ended) << t.out;
+    EXPECT_TRUE(has_block(t.out, {"              Default Settings:", " " + d43,
+                                  " Page setup = Fit Portrait A4", " Aliasing on", " " + d43}))
+        << t.out;
+    EXPECT_TRUE(has_block(t.out, {" " + d43, " wendo1_ini_u.txt updated or created", " " + d43,
+                                  " " + d43, " OPENING QUARTZ WINDOW"}));
+    EXPECT_TRUE(has_block(t.out, {
+        " " + d51,
+        " |                                Bounds in pixels:|",
+        " " + sep,
+        " |                   Domain|  Top|Botto| Left|Right|",
+        " " + sep,
+        " |              Full screen|   0 | 900 |   0 |1440 |",
+        " " + sep,
+        " | Requested Window content|  44 | 856 | 866 |1440 |",
+        " " + sep,
+        " |  Obtained Window content|  44 | 856 | 866 |1440 |",
+        " " + sep,
+        " |     Obtained Window Port|  44 | 856 | 866 |1440 |",
+        " " + sep,
+        " |     Obtained Full Window|  44 | 856 | 866 |1440 |",
+        " " + sep,
+        " |Obtained Window Title Bar|  44 |  44 | 866 |1440 |",
+        " " + d51,
+        " Obtained Window Content: Collapsed => 0 ?",
+        " Obtained Window Port   : Collapsed => not 0 ?",
+        " " + d43,
+        " Starting QZ context",
+    })) << t.out;
+    EXPECT_EQ(read_file(kQzSettingsFile), " 1 1\n \n");
+    EXPECT_EQ(t.out.find("Updating"), std::string::npos);
+    ASSERT_NE(view.qzwindow, nullptr);
+    ASSERT_NE(view.qzcontext, nullptr);
+    EXPECT_EQ(view.iqzpath, 0);
+    EXPECT_EQ(title(), "QZ Fit A4P");
+    EXPECT_EQ(windevsize.pixpercm, 35.43307f);
+    EXPECT_EQ(windevsize.ipagesetup, 1);
+    EXPECT_EQ(t.err, "");
+
+    scm2de();
+    EXPECT_EQ(plt1blk.cmtodelen, 812.0f / 29.7f);
+    EXPECT_EQ(plt1blk.cmtode1(1, 1), plt1blk.cmtodelen);
+    EXPECT_EQ(plt1blk.cmtode1(2, 2), plt1blk.cmtodelen);
+    EXPECT_EQ(plt1blk.cmtode1(1, 2), 0.0f);
+    EXPECT_EQ(plt1blk.cmtode1(2, 1), 0.0f);
+    EXPECT_EQ(plt1blk.cm0tode1(1, 35), 0.0f);
+}
+
+struct file_case {
+    const char* file;
+    const char* answers;
+    const char* label;
+    const char* aliasing;
+    bool rewritten;
+    const char* after;  // the file afterwards
+    qz_rect win;
+    const char* title;
+    float scale;
+};
+
+TEST_F(QzOpen, SettingsFileCases) {
+    const file_case cases[] = {
+        // A blank first record: set-up 0, aliasing off; accepted, so the file is not rewritten.
+        {"    \n", "\nabc\n", "Fit Portrait A4 + Full screen", "Aliasing off", false, "    \n",
+         {44, 0, 856, 1440}, "abc", 812.0f / 29.7f},
+        {" 3 0\n \n", "y\n\n", "100% Portrait A4", "Aliasing off", false, " 3 0\n \n",
+         {44, 696, 856, 1440}, "QZ 100% A4P", 35.43307f},
+        // Unreadable: defaults, and the file is written afresh even though they are accepted.
+        {" x 0\n", "\n\n", "Fit Portrait A4", "Aliasing on", true, " 1 1\n \n",
+         {44, 866, 856, 1440}, "QZ Fit A4P", 812.0f / 29.7f},
+        // Updated: landscape, no anti-aliasing.
+        {" 1 1\n \n", "n\n2\n0\n\n", "Fit Portrait A4", "Aliasing on", true, " 2 0\n \n",
+         {44, 292, 856, 1440}, "QZ Fit A4L", 1148.0f / 29.7f},
+        // An unexpected code stays in the file until the user updates it.
+        {" 7 5\n \n", "\n  \n", "ERROR: Unexpected set up", "Aliasing off", false, " 7 5\n \n",
+         {44, 0, 856, 1440}, "ERROR: Unexpected set up", 1.0f},
+        // A name of 30 characters keeps its first 25.
+        {" 4 1\n \n", "\nABCDEFGHIJKLMNOPQRSTUVWXYZ0123\n", "100% Landscape A4", "Aliasing on",
+         false, " 4 1\n \n", {112, 388, 856, 1440}, "ABCDEFGHIJKLMNOPQRSTUVWXY", 35.43307f},
+    };
+    for (const file_case& c : cases) {
+        SCOPED_TRACE(c.file);
+        qz_reset();
+        const qz_rect mac{0, 0, 900, 1440};
+        qz_set_screen_bounds(&mac);
+        write_file(kQzSettingsFile, c.file);
+        transcript t = open(c.answers);
+        ASSERT_FALSE(t.ended) << t.out;
+        EXPECT_TRUE(has_block(t.out, {" Page setup = " + std::string(c.label), " " + std::string(c.aliasing)}))
+            << t.out;
+        EXPECT_EQ(t.out.find("wendo1_ini_u.txt updated or created") != std::string::npos, c.rewritten);
+        EXPECT_EQ(read_file(kQzSettingsFile), c.after);
+        EXPECT_EQ(windevsize.iwtop, c.win.top);
+        EXPECT_EQ(windevsize.iwleft, c.win.left);
+        EXPECT_EQ(windevsize.iwbottom, c.win.bottom);
+        EXPECT_EQ(windevsize.iwright, c.win.right);
+        EXPECT_EQ(title(), c.title);
+        scm2de();
+        EXPECT_EQ(plt1blk.cmtodelen, c.scale);
+    }
+}
+
+TEST_F(QzOpen, UpdateMenuAndOutOfRangeDefault) {
+    write_file(kQzSettingsFile, " 7 5\n");
+    // The stored 7 and 5 are refused as defaults: the questions are asked until in range.
+    transcript t = open("n\n\n\n3\n\n\n1\n\n");
+    ASSERT_FALSE(t.ended) << t.out;
+    EXPECT_TRUE(has_block(t.out, {
+        " " + d43, "        Updating Default Settings:", "          N.B. 100% scale is for",
+        "           90 dpi or 0.28 pitch", " " + d43, " Page set up .................Command",
+        " Fit  Portrait  A4 + Full screen...0", " Fit  Portrait  A4 ................1",
+        " Fit  Landscape A4.................2", " 100% Portrait  A4.................3",
+        " 100% Landscape A4.................4", " " + d43})) << t.out;
+    EXPECT_TRUE(has_block(t.out, {" " + d43, " Aliasing set up .............Command",
+                                  " Off ..............................0",
+                                  " On ...............................1", " " + d43}));
+    EXPECT_EQ(read_file(kQzSettingsFile), " 3 1\n \n");
+    EXPECT_EQ(windevsize.ipagesetup, 3);
+}
+
+TEST_F(QzOpen, OddModeAsksNoName) {
+    transcript t = open("\n", 3);
+    ASSERT_FALSE(t.ended) << t.out;
+    EXPECT_EQ(t.out.find("plot window name"), std::string::npos);
+    EXPECT_EQ(title(), "QZ Fit A4P");
+}
+
+// With the plot just opened (set-up 1, 812 pixels high): scale and attributes as the plotting
+// core sets them, then a line 3 pixels wide across the window at height y; true when it shows.
+bool draw_across(float y) {
+    scm2de();
+    core_defaults();
+    intslinewidth(3.0f);
+    const float xs[2] = {0, 500}, ys[2] = {y, y};
+    deline(xs, ys, 2);
+    return qz_window_pixel(view.qzwindow, 100, 812 - int(y)) == 0x000000u;
+}
+
+TEST_F(QzOpen, NewPageReportsAndClears) {
+    ASSERT_FALSE(open("\n\n").ended);
+    ASSERT_TRUE(draw_across(400));
+    transcript t = run_console("", [] { intnewpage(); });
+    EXPECT_TRUE(has_block(t.out, {" " + d43, " |           Domain|  Top|Botto| Left|Right|",
+                                  " |      Window Port|  44 | 856 | 866 |1440 |",
+                                  " | Quartz rectangle| 812 |   0 |   0 | 574 |", " " + d43}))
+        << t.out;
+    for (int yy = 0; yy < 812; yy += 3)
+        for (int xx = 0; xx < 574; xx += 3) ASSERT_EQ(qz_window_pixel(view.qzwindow, xx, yy), 0xffffffu);
+    EXPECT_TRUE(draw_across(400));  // drawing goes on after the new page, in the line colour
+}
+
+TEST_F(QzOpen, CloseWaitsForReturnThenDisposes) {
+    ASSERT_FALSE(open("\n\n").ended);
+    unsigned long xid = qz_window_xid(view.qzwindow);
+    transcript t = run_console("\n", [] { intplend(); });
+    ASSERT_FALSE(t.ended);
+    EXPECT_NE(t.out.find(" Ready to close the Quartz plot window\n"), std::string::npos);
+    EXPECT_NE(t.out.find("CR = Return to dispose of the plot"), std::string::npos);
+    EXPECT_TRUE(has_block(t.out, {" Ending QZ context", " The plot window is closed"})) << t.out;
+    EXPECT_EQ(view.qzwindow, nullptr);
+    EXPECT_EQ(view.qzcontext, nullptr);
+    Display* d = XOpenDisplay(xvfb_display().c_str());
+    XWindowAttributes a;
+    EXPECT_EQ(XGetWindowAttributes(d, Window(xid), &a), 0);  // the window is gone
+    XCloseDisplay(d);
+    // Drawing with no window open does nothing and does not fail.
+    core_defaults();
+    const float x[2] = {1, 2}, y[2] = {1, 2};
+    deline(x, y, 2);
+    depolygon(x, y, 2);
+    detext2(x[0], y[0], "late");
+    intslinewidth(2.0f);
+    // A second plot opens a new window the same way.
+    ASSERT_FALSE(open("\n\n").ended);
+    EXPECT_NE(view.qzwindow, nullptr);
+}
+
+TEST_F(QzOpen, RunEndingEarlyDisposesOfTheWindow) {
+    transcript t = open("\n");  // end of input at the window name
+    EXPECT_TRUE(t.ended);
+    EXPECT_EQ(view.qzwindow, nullptr);
+    ASSERT_FALSE(open("\n\n").ended);
+    t = run_console("", [] { intplend(); });  // end of input at the Return
+    EXPECT_TRUE(t.ended);
+    EXPECT_EQ(view.qzwindow, nullptr);
+    EXPECT_EQ(t.out.find("The plot window is closed"), std::string::npos);
+}
+
+TEST(QzOpenNoDisplay, OneLineOnStandardErrorAndTheRunGoesOn) {
+    scratch_dir here;
+    qz_reset();
+    qz_close_display();
+    unsetenv("DISPLAY");
+    iocom_standard();
+    std::remove(kQzSettingsFile);
+    transcript t = run_console("\n\n", [] {
+        ftext<50> name = "p";
+        intplinit(name, 2);
+    });
+    ASSERT_FALSE(t.ended);
+    EXPECT_EQ(std::count(t.err.begin(), t.err.end(), '\n'), 1) << t.err;
+    EXPECT_NE(t.err.find("plot window cannot be shown"), std::string::npos);
+    // The window of the virtual 1440 by 900 screen, reported as obtained.
+    EXPECT_TRUE(has_block(t.out, {" |  Obtained Window content|  44 | 856 | 866 |1440 |"})) << t.out;
+    EXPECT_TRUE(draw_across(5));  // drawn off-screen
+    EXPECT_FALSE(run_console("\n", [] { intplend(); }).ended);
+    std::remove(kQzSettingsFile);
+}
+
+}  // namespace

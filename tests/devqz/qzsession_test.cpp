@@ -1,0 +1,215 @@
+// A whole session of tavernolisk_qz on a private X server: the window's content on screen.
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "xvfb.h"
+
+namespace {
+
+// The program on two pipes: answers go in, the console comes out.
+struct program {
+    pid_t pid = 0;
+    int in = -1, out = -1;
+    std::string console;
+
+    bool start(const char* path) {
+        int a[2], b[2];
+        if (pipe(a) != 0 || pipe(b) != 0) return false;
+        pid = fork();
+        if (pid == 0) {
+            dup2(a[0], 0);
+            dup2(b[1], 1);
+            close(a[1]);
+            close(b[0]);
+            execl(path, path, static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(a[0]);
+        close(b[1]);
+        in = a[1];
+        out = b[0];
+        return pid > 0;
+    }
+    void say(const std::string& s) { ASSERT_EQ(write(in, s.data(), s.size()), ssize_t(s.size())); }
+    size_t count(const std::string& what) const {
+        size_t n = 0;
+        for (size_t p = console.find(what); p != std::string::npos; p = console.find(what, p + 1)) ++n;
+        return n;
+    }
+    // Reads the console until `what` has appeared n times; false after 30 seconds. The program
+    // then waits for its input, and has shown its window (given a moment to copy it).
+    bool await(const std::string& what, size_t n) {
+        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (count(what) < n) {
+            if (std::chrono::steady_clock::now() > until) return false;
+            pollfd p{out, POLLIN, 0};
+            if (poll(&p, 1, 200) <= 0) continue;
+            char buf[4096];
+            ssize_t k = read(out, buf, sizeof buf);
+            if (k <= 0) return count(what) >= n;
+            console.append(buf, size_t(k));
+        }
+        usleep(300000);
+        return true;
+    }
+    int finish() {
+        close(in);
+        char buf[4096];
+        for (ssize_t k; (k = read(out, buf, sizeof buf)) > 0;) console.append(buf, size_t(k));
+        close(out);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+};
+
+// The screen as the X server shows it.
+struct screenshot {
+    XImage* im = nullptr;
+    explicit screenshot(Display* d) {
+        XSync(d, False);
+        im = XGetImage(d, DefaultRootWindow(d), 0, 0, 1440, 900, AllPlanes, ZPixmap);
+    }
+    ~screenshot() {
+        if (im) XDestroyImage(im);
+    }
+    unsigned at(int x, int y) const {
+        if (x < 0 || y < 0 || x >= 1440 || y >= 900) return 0x123456;
+        return unsigned(XGetPixel(im, x, y)) & 0xffffffu;
+    }
+    bool ink(int x, int y) const { return at(x, y) != 0xffffffu; }
+};
+
+// Page set-up 1 on a 1440 by 900 screen: the window's content is 574 by 812 from (866, 44),
+// 812 / 29.7 pixels per cm; the net's centre lies at (10.5, 12.0) cm with a radius of 8 cm.
+const float kScale = 812.0f / 29.7f;
+const float kCx = 866.0f + 10.5f * kScale;
+const float kCy = 44.0f + 812.0f - 12.0f * kScale;
+const float kR = 8.0f * kScale;
+
+// Screen pixel of the point (u, v) in radii from the centre (v up).
+int sx(float u) { return int(std::lround(kCx + u * kR)); }
+int sy(float v) { return int(std::lround(kCy - v * kR)); }
+
+// Ink on the primitive circle, at every 5 degrees, within 2 pixels of its radius.
+int circle_hits(const screenshot& s) {
+    int hits = 0;
+    for (int deg = 0; deg < 360; deg += 5) {
+        const float a = float(deg) * 3.14159265f / 180.0f;
+        bool hit = false;
+        for (float dr = -2.0f; dr <= 2.0f && !hit; dr += 0.5f)
+            hit = s.ink(int(std::lround(kCx + (kR + dr) * std::cos(a))), int(std::lround(kCy - (kR + dr) * std::sin(a))));
+        hits += hit;
+    }
+    return hits;
+}
+
+// Ink in the ring between 1.25 and 1.3 radii, where nothing is drawn.
+int ring_ink(const screenshot& s) {
+    int n = 0;
+    for (int deg = 0; deg < 360; ++deg) {
+        const float a = float(deg) * 3.14159265f / 180.0f;
+        for (float r = 1.25f; r <= 1.3f; r += 0.01f) n += s.ink(sx(r * std::cos(a)), sy(r * std::sin(a)));
+    }
+    return n;
+}
+
+int disc_ink(const screenshot& s) {
+    int n = 0;
+    for (int y = sy(1.0f); y <= sy(-1.0f); y += 2)
+        for (int x = sx(-1.0f); x <= sx(1.0f); x += 2) n += s.ink(x, y);
+    return n;
+}
+
+// The top-level window with the given title, or 0.
+Window find_window(Display* d, const char* title) {
+    Window root, parent, *kids = nullptr;
+    unsigned n = 0;
+    Window found = 0;
+    if (!XQueryTree(d, DefaultRootWindow(d), &root, &parent, &kids, &n)) return 0;
+    for (unsigned i = 0; i < n && !found; ++i) {
+        char* name = nullptr;
+        if (XFetchName(d, kids[i], &name) && name) {
+            if (std::string(name) == title) found = kids[i];
+            XFree(name);
+        }
+    }
+    if (kids) XFree(kids);
+    return found;
+}
+
+TEST(QzSession, WindowShowsFramePlaneAndNetAndSurvivesExposure) {
+    ASSERT_TRUE(xvfb_start("1440x900x24"));
+    std::remove("wendo1_ini_u.txt");
+    Display* d = XOpenDisplay(xvfb_display().c_str());
+    ASSERT_NE(d, nullptr);
+    program p;
+    ASSERT_TRUE(p.start(TAV_QZ_PROGRAM));
+
+    // Banner, open the plot (default settings and window name), one plane.
+    p.say("\n10\n\n\n200\n");
+    ASSERT_TRUE(p.await("your choice", 3)) << p.console;
+    EXPECT_NE(p.console.find(" | Requested Window content|  44 | 856 | 866 |1440 |"), std::string::npos);
+    Window w = find_window(d, "QZ Fit A4P");
+    ASSERT_NE(w, 0u);
+    {
+        screenshot s(d);
+        EXPECT_GE(circle_hits(s), 70) << "primitive circle at 8 cm";
+        EXPECT_EQ(ring_ink(s), 0) << "white around the net";
+        EXPECT_FALSE(s.ink(866 + 5, 44 + 806));  // bottom-left corner of the page
+        // The plane striking 90 and dipping 45 crosses the south radius at sqrt(2) sin(22.5).
+        bool plane = false;
+        for (int dy = -2; dy <= 2; ++dy) plane = plane || s.ink(sx(0.0f) + 0, sy(-0.5412f) + dy);
+        EXPECT_TRUE(plane);
+        EXPECT_FALSE(s.ink(sx(0.3f), sy(0.4f)));  // no great circle there yet
+    }
+
+    // The window loses its content and is repainted while the console waits.
+    XClearArea(d, w, 0, 0, 0, 0, True);
+    XSync(d, False);
+    usleep(300000);
+    {
+        screenshot s(d);
+        EXPECT_GE(circle_hits(s), 70) << "repainted after exposure";
+    }
+
+    // The full standard net fills the disc with circles.
+    int before;
+    {
+        screenshot s(d);
+        before = disc_ink(s);
+    }
+    p.say("600\n");
+    ASSERT_TRUE(p.await("your choice", 4)) << p.console;
+    {
+        screenshot s(d);
+        EXPECT_GT(disc_ink(s), 4 * before);
+        EXPECT_EQ(ring_ink(s), 0);
+        EXPECT_GE(circle_hits(s), 70);
+    }
+
+    // Fast quit: the window stays until Return, then goes.
+    p.say("9999\n");
+    ASSERT_TRUE(p.await("CR = Return to dispose of the plot", 1)) << p.console;
+    EXPECT_NE(find_window(d, "QZ Fit A4P"), 0u);
+    p.say("\n");
+    EXPECT_EQ(p.finish(), 0);
+    EXPECT_NE(p.console.find(" The plot window is closed"), std::string::npos);
+    XSync(d, False);
+    EXPECT_EQ(find_window(d, "QZ Fit A4P"), 0u);
+    XCloseDisplay(d);
+    xvfb_stop();
+}
+
+}  // namespace

@@ -1,0 +1,368 @@
+// Whole-program sessions: start-up, the main menu, settings, plot life cycle, drawing, quitting.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "gs_check.h"
+#include "plotrec.h"
+#include "sessiontest.h"
+
+namespace {
+
+std::string L(const std::string& text) { return " " + text + "\n"; }
+const std::string kDash(43, '-');
+
+struct menuvalues {
+    std::string size = "Adjustable scale";
+    bool show13 = true;
+    std::string file = "taver_nolisk.ps";
+    const char* frame = "T";
+    std::string azim = "   90.00", dipp = "   45.00", rake = "  -90.00", half = "   30.00";
+    std::string arc1 = "   90.00", arc2 = "  270.00", gcinc = "    5", gcdip1 = "   10.00";
+    std::string gcdip2 = "   80.00", scinc = "    5", sch1 = "   10.00", sch2 = "   80.00";
+    std::string sphere = "    2";
+};
+
+// The main menu as its table gives it.
+std::string main_menu(const menuvalues& v = menuvalues()) {
+    std::string file = v.file;
+    file.resize(50, ' ');
+    std::string s = L(std::string(43, '@')) + L("@ subroutine tavernolisk") + L("@" + std::string(42, '='));
+    s += L(kDash) + L("PLOT PARAMS") + L(kDash) + L("plot size = " + v.size) +
+         L("open plot file ............10") + L("Modify scale and layout ...11");
+    if (v.show13) s += L("Adjust scaling ............13");
+    s += L("plot file name ............18 " + file) + L("new page ..................19") +
+         L("close file = end plot .....20") + L("set projection ............30") +
+         L("set axis symbol ...........40") + L(std::string("draw frame ................41 ") + v.frame) +
+         L("set great circle nb pts....42") + L(kDash) + L("PARAMETERS") + L(kDash) +
+         L("SINGLE ORIENTATION:") + L(" azimuth ..................60 " + v.azim) +
+         L(" dip or plunge ............61 " + v.dipp) + L(" rake .....................62 " + v.rake) +
+         L("SMALL CIRCLE:") + L(" 1/2 angle ................63 " + v.half) +
+         L(" arc angle 1 ..............64 " + v.arc1) + L(" arc angle 2 ..............64 " + v.arc2) +
+         L("STEREONET:") + L(" great circle increment ...70 " + v.gcinc) +
+         L(" great circle dip 1 .......71 " + v.gcdip1) + L(" great circle dip 2 .......71 " + v.gcdip2) +
+         L(" small circle increment ...80 " + v.scinc) + L(" small circle 1/2 angle 1 .81 " + v.sch1) +
+         L(" small circle 1/2 angle 2 .81 " + v.sch2) + L(" full/half sphere (1/2) ...90 " + v.sphere) +
+         L(kDash) + L("DRAW") + L(kDash) + L("SINGLE ORIENTATION:") +
+         L(" axis  (az,dip) ..........100") + L(" plane (az,dip) ..........200") +
+         L(" slip  (az,dip,rake) .....300") + L("SMALL CIRCLE:") + L(" Full ....................400") +
+         L(" Arc .....................500") + L("STEREONET:") + L(" Full standard ...........600") +
+         L(" Full polar ..............601") + L(" quadrangle ..............602") +
+         L(" great circle limited ....603") + L(kDash) + L("QUIT .....................999") +
+         L("FAST QUIT ...............9999") + L(std::string(43, '@'));
+    return s;
+}
+
+size_t count_of(const std::string& text, const std::string& part) {
+    size_t n = 0;
+    for (size_t p = text.find(part); p != std::string::npos; p = text.find(part, p + 1)) ++n;
+    return n;
+}
+
+std::string farewell() { return L("SEE YOU LATER ...") + L("              ... ZANDERVOLKE !"); }
+
+bool ends_with(const std::string& s, const std::string& end) {
+    return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+// gs renders the file without error with the given number of pages.
+void expect_good_plot(const std::string& path, int pages) {
+    gs_result g = gs_check(path);
+    ASSERT_TRUE(g.ran);
+    EXPECT_FALSE(g.error) << g.log;
+    EXPECT_EQ(g.pages, pages) << path;
+}
+
+TEST(Session, StartUpBannerMenuAndFastQuit) {
+    transcript t = session("\n9999\n");
+    EXPECT_EQ(t.status, 0);
+    const std::string banner =
+        L(std::string(43, '@')) + L("@") + L("@       MAIN PROGRAM: tavernolisk") +
+        L("@            Version: 11.5") + L("@               Date: 2012-05-14") + L("@") +
+        L("@" + std::string(42, '-')) + L("@    Starting on 2012-05-14 at 09:05:07") +
+        L("@   User: tester") + L("@   Host: testhost") + L("@ System: MacOSX.6.8") +
+        L("@    CPU: Core-i5-2.4GHz") + L("@" + std::string(42, '-'));
+    EXPECT_NE(t.out.find(banner), std::string::npos) << t.out;
+    EXPECT_NE(t.out.find(L("@ Report of any problem is appreciated ") + L("@" + std::string(42, '-')) +
+                         L("@         HIT RETURN TO CONTINUE") + L(std::string(43, '@'))),
+              std::string::npos);
+    // The announcements in start-up order, then the menu.
+    const char* order[] = {"@ subroutine initsio2", "INITIALISING RUN INFO", "MAIN PROGRAM:",
+                           "Initializing /anglerad/ block", "INITIALIZING STEREOGRAPHIC PROJECTION",
+                           "INITIALIZING SCHMIDT PROJECTION", "INITIALIZING STEREO FRAME",
+                           "@ subroutine scolortable", "INITIALIZING STEREOPLOT AXIS SYMBOLS",
+                           "INITIALIZING GREAT CIRCLE PARAMETERS", "@ subroutine tavernolisk"};
+    size_t at = 0;
+    for (const char* item : order) {
+        size_t p = t.out.find(item, at);
+        ASSERT_NE(p, std::string::npos) << item;
+        at = p;
+    }
+    EXPECT_NE(t.out.find(main_menu()), std::string::npos);
+    EXPECT_NE(t.out.find(L("@ PROGRAM tavernolisk") + L("@ Version: 11.5") +
+                         L("@ EXECUTION TERMINATED AT: 09:05:07")),
+              std::string::npos);
+    EXPECT_TRUE(ends_with(t.out, L(std::string(43, '@')) + farewell())) << t.out;
+}
+
+struct settingcase {
+    const char* name;
+    std::string input;
+    menuvalues values;
+};
+
+menuvalues with(void (*change)(menuvalues&)) {
+    menuvalues v;
+    change(v);
+    return v;
+}
+
+TEST(Session, EachSettingsCommandChangesItsMenuValue) {
+    const settingcase cases[] = {
+        {"11", "11\n3\n", with([](menuvalues& v) { v.size = "Fsa large stereo", v.show13 = false; })},
+        {"18", "18\nmy_net.ps\n", with([](menuvalues& v) { v.file = "my_net.ps"; })},
+        {"18 empty", "18\n\n", with([](menuvalues& v) { v.file = ""; })},
+        {"41", "41\nn\n", with([](menuvalues& v) { v.frame = "F"; })},
+        {"60", "60\n123.5\n", with([](menuvalues& v) { v.azim = "  123.50"; })},
+        {"61", "61\n12\n", with([](menuvalues& v) { v.dipp = "   12.00"; })},
+        {"62", "62\n-45\n", with([](menuvalues& v) { v.rake = "  -45.00"; })},
+        {"63", "63\n7.25\n", with([](menuvalues& v) { v.half = "    7.25"; })},
+        {"64", "64\n100\n200\n", with([](menuvalues& v) { v.arc1 = "  100.00", v.arc2 = "  200.00"; })},
+        {"70", "70\n0\n", with([](menuvalues& v) { v.gcinc = "    0"; })},
+        {"71", "71\n10.9\n80.2\n", with([](menuvalues& v) { v.gcdip1 = "   10.90", v.gcdip2 = "   80.20"; })},
+        {"80", "80\n123456\n", with([](menuvalues& v) { v.scinc = "*****"; })},
+        {"81", "81\n\n50\n", with([](menuvalues& v) { v.sch2 = "   50.00"; })},
+        {"90", "90\n3\n\n1\n", with([](menuvalues& v) { v.sphere = "    1"; })},
+        {"60 huge", "60\n1e9\n", with([](menuvalues& v) { v.azim = "********"; })},
+    };
+    for (const settingcase& c : cases) {
+        transcript t = session("\n" + c.input + "9999\n");
+        EXPECT_EQ(t.status, 0) << c.name;
+        EXPECT_EQ(count_of(t.out, main_menu()), 1u) << c.name;  // the first menu only
+        EXPECT_NE(t.out.find(main_menu(c.values)), std::string::npos) << c.name << "\n" << t.out;
+    }
+}
+
+TEST(Session, SettingsDialogueTexts) {
+    transcript t = session("\n11\n2\n64\n\n\n71\n\n\n81\n\n\n9999\n");
+    const std::string sizes = L(kDash) + L("Change plot size type for...Command") +
+                              L("Adjustable scale ................ 1") +
+                              L("Fsa small stereo ................ 2") +
+                              L("Fsa large stereo ................ 3") + L(kDash);
+    EXPECT_NE(t.out.find(sizes), std::string::npos) << t.out;
+    EXPECT_NE(t.out.find(L("Setting arc of small circle") + L("initial & final angles from dip") +
+                         L("NB: lower sphere in [90,270]")),
+              std::string::npos);
+    EXPECT_NE(t.out.find("intial angle in degrees"), std::string::npos);
+    EXPECT_NE(t.out.find(L("Setting bounding great circle") + L("initial & final dip angles")),
+              std::string::npos);
+    EXPECT_NE(t.out.find(L("Setting bounding small circle") + L("initial & final 1/2 angles")),
+              std::string::npos);
+    EXPECT_NE(t.out.find("2nd small circle 1/2 angle (deg)"), std::string::npos);
+    menuvalues v;
+    v.size = "Fsa small stereo";
+    v.show13 = false;
+    EXPECT_NE(t.out.find(main_menu(v)), std::string::npos);
+}
+
+TEST(Session, ScalingCommandAdjustsSubplotOneForEverySizeType) {
+    // Size type 2, then command 13 (not listed) changes the scale of subplot 1 to 5 cm.
+    transcript t = session("\n11\n2\n13\ny\n\n\n5\n\n\n5\n9999\n");
+    EXPECT_EQ(t.status, 0);
+    EXPECT_NE(t.out.find("@ subroutine mus2cm1"), std::string::npos);
+    EXPECT_EQ(plt1blk.ustocm1(1, 1, 1), 5.0f);
+    EXPECT_EQ(plt1blk.ustocm1(2, 2, 1), 5.0f);
+    EXPECT_EQ(plt1blk.ustocm1(1, 1, 2), 3.0f);
+    EXPECT_EQ(plt1blk.isub, 2);
+}
+
+TEST(Session, SettingsMenusOfProjectionSymbolsAndGreatCircles) {
+    transcript t = session("\n30\n1\n40\n10\n101\n99\n42\n10\n100\n99\n9999\n");
+    EXPECT_EQ(t.status, 0);
+    EXPECT_NE(t.out.find("STEREOGRAPHIC PROJECTION SET UP"), std::string::npos);
+    EXPECT_NE(t.out.find("INITIALIZING WULFF PROJECTION"), std::string::npos);
+    EXPECT_NE(t.out.find(L("standard  type =  101")), std::string::npos);
+    EXPECT_NE(t.out.find(L("nb of points to draw ..........10 100")), std::string::npos);
+}
+
+struct drawcase {
+    const char* name;
+    std::string input;   // the command and the answers it asks before drawing
+    int paths;           // paths drawn after the frame
+    std::vector<int> points;  // points of the first ones of these paths (a pattern repeated)
+};
+
+TEST(Session, EachDrawingCommandOnAFreshPlot) {
+    const int frame_paths = 1 + 2 + 40;
+    const drawcase cases[] = {
+        {"100", "100\n", 1, {}},
+        {"200", "200\n", 1, {40}},
+        {"300", "300\n", 1, {}},
+        {"400", "400\n", 1, {80}},
+        {"500", "500\n", 1, {39}},
+        {"600", "600\n", 37 + 36, {}},
+        {"601", "601\n", 73 + 18, {}},
+        {"602", "602\n", 4, {40, 40, 15, 15}},
+        {"603", "603\n", 15 + 36, {}},
+        {"150", "150\n", 0, {}},
+    };
+    for (const drawcase& c : cases) {
+        const std::string file = std::string("draw_") + c.name + ".ps";
+        std::remove(file.c_str());
+        std::string answers = open_answers(file);
+        // The axis-symbol menu of 100 and 300 follows the plot opening.
+        if (c.input == "100\n" || c.input == "300\n") answers += "\n";
+        transcript t = session("\n" + c.input + answers + "9999\n\n");
+        EXPECT_EQ(t.status, 0) << c.name << "\n" << t.err;
+        std::string ps = read_file(file);
+        ASSERT_FALSE(ps.empty()) << c.name;
+        EXPECT_NE(ps.find(std::string("(tavernolisk_11.5 Command = ") + c.name + ")"), std::string::npos)
+            << c.name;
+        std::vector<int> paths = path_points(ps);
+        ASSERT_GE(paths.size(), size_t(frame_paths)) << c.name;
+        EXPECT_EQ(paths[0], 200) << c.name;  // the primitive circle
+        const std::vector<int> drawn(paths.begin() + frame_paths, paths.end());
+        if (c.input == "100\n" || c.input == "300\n") {
+            EXPECT_GE(drawn.size(), 1u) << c.name;  // the symbol's strokes
+            continue;
+        }
+        EXPECT_EQ(drawn.size(), size_t(c.paths)) << c.name;
+        for (size_t i = 0; i < c.points.size() && i < drawn.size(); ++i)
+            EXPECT_EQ(drawn[i], c.points[i]) << c.name << " path " << i;
+        expect_good_plot(file, 1);
+    }
+}
+
+TEST(Session, StereonetPointCounts) {
+    std::remove("net600.ps");
+    session("\n600\n" + open_answers("net600.ps") + "90\n1\n600\n9999\n\n");
+    std::vector<int> p = path_points(read_file("net600.ps"));
+    const int frame = 43;
+    // Half sphere: 37 planes of 40 points, 36 arcs of 39; then full sphere: 73 planes, 36 circles.
+    ASSERT_EQ(p.size(), size_t(frame + 37 + 36 + 73 + 36));
+    for (int i = 0; i < 37; ++i) EXPECT_EQ(p[frame + i], 40);
+    for (int i = 0; i < 36; ++i) EXPECT_EQ(p[frame + 37 + i], 39);
+    for (int i = 0; i < 73; ++i) EXPECT_EQ(p[frame + 73 + i], 40);
+    for (int i = 0; i < 36; ++i) EXPECT_EQ(p[frame + 146 + i], 80);
+    expect_good_plot("net600.ps", 1);
+
+    std::remove("net601.ps");
+    session("\n601\n" + open_answers("net601.ps") + "70\n7\n600\n9999\n\n");
+    p = path_points(read_file("net601.ps"));
+    ASSERT_EQ(p.size(), size_t(frame + 73 + 18 + 26 + 36));
+    for (int i = 0; i < 18; ++i) EXPECT_EQ(p[frame + 73 + i], 80);
+
+    // Limited net with fractional dips: dips 10..80 (15 planes), arcs of 15 points.
+    std::remove("net603.ps");
+    session("\n71\n10.9\n80.2\n603\n" + open_answers("net603.ps") + "9999\n\n");
+    p = path_points(read_file("net603.ps"));
+    ASSERT_EQ(p.size(), size_t(frame + 15 + 36));
+    for (int i = 0; i < 36; ++i) EXPECT_EQ(p[frame + 15 + i], 15);
+}
+
+TEST(Session, ZeroAndNegativeStepsDrawNothingOfThatFamily) {
+    std::remove("zero.ps");
+    transcript t = session("\n70\n0\n80\n-5\n600\n" + open_answers("zero.ps") + "601\n603\n9999\n\n");
+    EXPECT_EQ(t.status, 0) << t.err;
+    std::vector<int> p = path_points(read_file("zero.ps"));
+    EXPECT_EQ(p.size(), 43u);
+    expect_good_plot("zero.ps", 1);
+}
+
+TEST(Session, SecondDrawingOnTheOpenPlotAndCommandTen) {
+    std::remove("open.ps");
+    transcript t = session("\n200\n" + open_answers("open.ps") + "200\n150\n10\n\n20\n\n9999\n");
+    EXPECT_EQ(t.status, 0);
+    std::string ps = read_file("open.ps");
+    EXPECT_EQ(count_of(ps, "Command = 200)"), 1u);
+    EXPECT_EQ(count_of(ps, "Command = 10)"), 1u);
+    EXPECT_EQ(count_of(ps, "Command = 150)"), 0u);
+    EXPECT_NE(t.out.find("Plot file or window is already opened"), std::string::npos);
+    // Frame, plane, plane, then frame again for command 10.
+    std::vector<int> p = path_points(ps);
+    ASSERT_EQ(p.size(), size_t(43 + 2 + 43));
+    EXPECT_EQ(p[43 + 2], 200);
+    expect_good_plot("open.ps", 1);
+}
+
+TEST(Session, NewPageChoices) {
+    std::remove("page.ps");
+    std::remove("page_next.ps");
+    // Choice 0: a new page; choice 2: the same page; choice 1: the plot is closed and a new one
+    // opened (device settings, file dialog).
+    transcript t = session("\n19\n200\n" + open_answers("page.ps") + "19\n0\n19\n2\n19\n1\n\n" +
+                           open_answers("page_next.ps") + "9999\n\n");
+    EXPECT_EQ(t.status, 0) << t.err;
+    EXPECT_NE(t.out.find("IT IS SUGGESTED TO CLEAR THE PLOT"), std::string::npos);
+    std::string ps = read_file("page.ps");
+    EXPECT_EQ(count_of(ps, "Command = 19)"), 2u);
+    expect_good_plot("page.ps", 2);
+    std::string next = read_file("page_next.ps");
+    EXPECT_EQ(count_of(next, "Command = 19)"), 1u);
+    expect_good_plot("page_next.ps", 1);
+}
+
+TEST(Session, QuitConfirmation) {
+    transcript t = session("\n999\n\n");
+    EXPECT_EQ(t.status, 0);
+    EXPECT_NE(t.out.find("999 to confirm quit"), std::string::npos);
+    EXPECT_TRUE(ends_with(t.out, farewell()));
+
+    for (const char* answer : {"9999", "5"}) {
+        t = session(std::string("\n999\n") + answer + "\n9999\n");
+        EXPECT_EQ(t.status, 0);
+        EXPECT_EQ(count_of(t.out, "@ subroutine tavernolisk"), 2u) << answer;
+        EXPECT_EQ(count_of(t.out, "@ subroutine intplinit"), 0u) << answer;
+        EXPECT_EQ(count_of(t.out, "SEE YOU LATER"), 1u);
+    }
+
+    // With a plot open: 999 closes it; a drawing number as the answer draws nothing.
+    std::remove("quit.ps");
+    t = session("\n200\n" + open_answers("quit.ps") + "999\n\n200\n9999\n");
+    EXPECT_EQ(t.status, 0) << t.err;
+    std::string ps = read_file("quit.ps");
+    EXPECT_EQ(path_points(ps).size(), 44u);
+    EXPECT_NE(ps.find("%%EOF"), std::string::npos);
+    EXPECT_EQ(count_of(t.out, "@ subroutine intplinit"), 1u);  // one opening
+    expect_good_plot("quit.ps", 1);
+}
+
+TEST(Session, NoPlotCommandsNineteenAndTwenty) {
+    transcript t = session("\n19\n20\n\n9999\n");
+    EXPECT_EQ(t.status, 0);
+    EXPECT_EQ(count_of(t.out, "@ subroutine tavernolisk"), 3u);
+    EXPECT_NE(t.out.find("The plot window or file is already closed"), std::string::npos);
+    EXPECT_EQ(t.out.find("IT IS SUGGESTED TO CLEAR THE PLOT"), std::string::npos);
+}
+
+TEST(Session, EndOfInputFinishesTheOpenPlot) {
+    std::remove("eof.ps");
+    transcript t = session("\n200\n" + open_answers("eof.ps") + "60\n");
+    EXPECT_NE(t.status, 0);
+    EXPECT_FALSE(t.err.empty());
+    std::string ps = read_file("eof.ps");
+    EXPECT_NE(ps.find("%%EOF"), std::string::npos);
+    expect_good_plot("eof.ps", 1);
+}
+
+TEST(Session, StopAfterSingularScalingFinishesTheOpenPlot) {
+    std::remove("stop.ps");
+    transcript t = session("\n200\n" + open_answers("stop.ps") + "13\ny\n0\n0\n0\n0\n0\n0\n\n\n");
+    EXPECT_NE(t.status, 0);
+    EXPECT_NE(t.out.find("STOP"), std::string::npos);
+    std::string ps = read_file("stop.ps");
+    EXPECT_NE(ps.find("%%EOF"), std::string::npos);
+    EXPECT_EQ(path_points(ps).size(), 44u);
+    expect_good_plot("stop.ps", 1);
+}
+
+TEST(Session, BadAnswersAreAskedAgain) {
+    std::string junk(5000, 'x');
+    transcript t = session("\n" + junk + "\n\n\x01\xff\n\n60\nabc\n\n12\n9999\n");
+    EXPECT_EQ(t.status, 0) << t.err;
+    menuvalues v;
+    v.azim = "   12.00";
+    EXPECT_NE(t.out.find(main_menu(v)), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,72 @@
+// Helpers of the whole-program tests: a session on scripted input, the plot file's paths.
+#include "sessiontest.h"
+
+#include <sstream>
+
+#include "anglerad.h"
+#include "axsymbols.h"
+#include "circles.h"
+#include "fixparams.h"
+#include "iocom.h"
+#include "levels.h"
+#include "plotrec.h"
+#include "projection.h"
+#include "psparams.h"
+#include "pswrite.h"
+#include "runinfo.h"
+#include "runpoint.h"
+#include "stereoframe.h"
+#include "sysquery.h"
+#include "tavernolisk.h"
+
+transcript session(const std::string& input) {
+    iocom = {};
+    runinfo2com = {};
+    anglerad = {};
+    sprojtype = {};
+    schmidtparams = {};
+    wulfparams = {};
+    dspgcbk = {};
+    axf = {};
+    dspaxbk = {};
+    stefram2 = {};
+    ptblock = {};
+    plevblock = {};
+    pfixblock = {};
+    plt1blk = {};
+    plt2blk = {};
+    pltcharblk = {};
+    psparams = {};
+    psdevstate = {};
+    sys_fixed_answers();
+    return run_console(input, [] { tavernolisk(); });
+}
+
+std::string open_answers(const std::string& file) { return "\n" + file + "\n"; }
+
+std::vector<int> path_points(const std::string& ps_text) {
+    std::vector<int> counts;
+    std::istringstream in(ps_text);
+    std::string line;
+    int n = -1;
+    while (std::getline(in, line)) {
+        if (line == "newpath") {
+            n = 0;
+        } else if (n >= 0 && (line.size() > 7 && (line.compare(line.size() - 6, 6, "moveto") == 0 ||
+                                                  line.compare(line.size() - 6, 6, "lineto") == 0))) {
+            ++n;
+        } else if (n >= 0 && (line == "stroke" || line == "fill" || line == "closepath")) {
+            counts.push_back(n);
+            n = -1;
+        }
+    }
+    return counts;
+}
+
+std::vector<std::string> split_lines(const std::string& text) {
+    std::vector<std::string> v;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) v.push_back(line);
+    return v;
+}
