@@ -31,7 +31,7 @@ void clamp_line(const char* label, float points) {
 // Clamps a coordinate beyond +-9.9e7 points to that bound, with a warning box naming the
 // routine; axis is 'x' or 'y'.
 void clamp(float& v, char axis, ctext routine) {
-    if (v <= kPsmax && v >= -kPsmax) return;  // also lets a NaN pass
+    if (!(v > kPsmax) && !(v < -kPsmax)) return;  // also lets a NaN pass
     const bool high = v > kPsmax;
     warninghead(routine, " 8.0", "19-03-2009");
     char label[32];

@@ -2,10 +2,7 @@
 // the settings table and the settings dialogue.
 #include "pssettings.h"
 
-#include <cstdio>
-#include <fcntl.h>
 #include <string>
-#include <unistd.h>
 
 #include "dialogs.h"
 #include "fields.h"
@@ -71,15 +68,6 @@ std::string flavour_label(int f) {
     return s;
 }
 
-// Makes sure the data of a closed file reached the disk.
-bool sync_file(const std::string& path) {
-    int fd = ::open(path.c_str(), O_RDONLY);
-    if (fd < 0) return false;
-    bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
-}
-
 }  // namespace
 
 pssettings_t pssettings_default() {
@@ -124,17 +112,11 @@ bool pssettings_read(int unit, pssettings_t& s) {
 }
 
 bool pssettings_write(int unit, const pssettings_t& s) {
-    const std::string target = kPsSettingsFile;
-    const std::string tmp = "." + target + "." + std::to_string(::getpid()) + ".tmp";
-    if (!ufopen(unit, tmp, uway::write)) return false;
+    if (!ufopen(unit, kPsSettingsFile, uway::replace)) return false;
     ftext<14> rec = pssettings_record(s);
     uwrite(unit, rec.sv());
     uwrite(unit, std::string(14, ' '));
-    bool ok = !ufailed(unit);
-    ok = uclose(unit) && ok;
-    ok = ok && sync_file(tmp) && std::rename(tmp.c_str(), target.c_str()) == 0;
-    if (!ok) std::remove(tmp.c_str());
-    return ok;
+    return uclose(unit);
 }
 
 void pssettings_show(const pssettings_t& s) {
@@ -188,6 +170,6 @@ void pssettings_dialogue(pssettings_t& s) {
     say("choose Postscript type");
     for (int f = 1; f <= 3; ++f) say(std::string(kFlavourLabel[f - 1]) + " " + fi(f, 3));
     q = "your choice";
-    const int lo = 1, hi = 3, current = s.flavour;  // a rejected reply does not become the default
-    inintegvindef(s.flavour, q, current, lo, hi, ierr);
+    const int lo = 1, hi = 3;
+    inintegvindef(s.flavour, q, s.flavour, lo, hi, ierr);
 }

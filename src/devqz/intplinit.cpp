@@ -1,6 +1,7 @@
 // Opening the plot window: settings file and its dialogue, window rectangle, window and context.
 #include <string>
 
+#include "boxes.h"
 #include "device.h"
 #include "dialogs.h"
 #include "frames.h"
@@ -93,11 +94,16 @@ void intplinit(vtext name, const int& mode) {
     submenuhead(QZ_ID_INTPLINIT);
     bool updated = settings_dialogue(windevsize.ipagesetup, alias);
     if (!read || updated) {
-        qzdashes(43);
-        qzline("wendo1_ini_u.txt updated or created");
-        qzdashes(43);
-        if (!qzwritesettings(windevsize.ipagesetup, alias))
-            uerror("tavernolisk: wendo1_ini_u.txt could not be written; the settings are not kept");
+        if (qzwritesettings(windevsize.ipagesetup, alias)) {
+            qzdashes(43);
+            qzline("wendo1_ini_u.txt updated or created");
+            qzdashes(43);
+        } else {
+            warninghead(QZ_ID_INTPLINIT);
+            qzline("Could not write the settings file wendo1_ini_u.txt");
+            qzline("===> SETTINGS NOT SAVED");
+            warningtail00();
+        }
     }
 
     const qz_rect screen = qz_screen_bounds();

@@ -7,7 +7,8 @@
 #include "qzrec.h"
 
 namespace {
-// The path through n points (device units); one point gives a segment of zero length.
+// The path through n points (device units); one point gives a segment of zero length, none
+// (n of 0 or less) only the move to the first.
 void build_path(const float* x, const float* y, int n) {
     qz_context* c = view.qzcontext;
     qz_begin_path(c);
@@ -29,14 +30,9 @@ void endpath() {
 // Strokes the open polyline through n points, device units.
 void deline(const float* x, const float* y, const int& n) {
     endpath();
-    if (!view.qzcontext || n < 0) return;
+    if (!view.qzcontext) return;
     if (plt2blk.colorflag) qzsetcolour(plt2blk.linecolor, true, false);
-    if (n == 0) {
-        qz_begin_path(view.qzcontext);
-        qz_move_to(view.qzcontext, x[0], y[0]);
-    } else {
-        build_path(x, y, n);
-    }
+    build_path(x, y, n);
     qz_stroke_path(view.qzcontext);
     qz_synchronize(view.qzcontext);
 }
@@ -44,7 +40,7 @@ void deline(const float* x, const float* y, const int& n) {
 // Draws the closed polygon through n points, device units: filled and outlined, or outlined.
 void depolygon(const float* x, const float* y, const int& n) {
     endpath();
-    if (!view.qzcontext || n < 1) return;
+    if (!view.qzcontext) return;
     if (plt2blk.colorflag) {
         qzsetcolour(plt2blk.linecolor, true, false);
         if (plt2blk.fillstyle != 0) qzsetcolour(plt2blk.fillcolor, false, true);

@@ -59,7 +59,7 @@ void qz_window_dispose(qz_window* w);
 void qz_set_dispose_hook(void (*hook)(qz_window*));
 
 // Tests: the X window of w (0 when off-screen); closes the display connection when no window
-// is left, so that the next use opens it afresh.
+// is left, so that the next use opens it afresh (or tries again when none could be opened).
 unsigned long qz_window_xid(const qz_window* w);
 void qz_close_display();
 

@@ -1,13 +1,7 @@
 // Page set-ups of the window device: their texts, the window rectangle, the scale, the settings file.
 #include "qzsetup.h"
 
-#include <fcntl.h>
-#include <stdlib.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 #include "units.h"
@@ -122,23 +116,11 @@ bool qzreadsettings(int& setup, int& alias) {
 }
 
 bool qzwritesettings(int setup, int alias) {
-    // A new file next to the old one, then one rename: the old settings survive a failed write.
-    std::string tmp = std::string(kQzSettingsFile) + ".XXXXXX";
-    int fd = mkstemp(tmp.data());
-    if (fd < 0) return false;
-    mode_t mask = umask(0);
-    umask(mask);
-    fchmod(fd, 0666 & ~mask);
-    close(fd);
-    bool ok = ufopen(kSettingsUnit, tmp, uway::write);
-    if (ok) {
-        char rec[4] = {' ', char('0' + (setup >= 0 && setup <= 9 ? setup : 0)), ' ',
-                       char('0' + (alias >= 0 && alias <= 9 ? alias : 0))};
-        uwrite(kSettingsUnit, rec, 4);
-        uwrite(kSettingsUnit, " ");
-        ok = uclose(kSettingsUnit);
-    }
-    if (ok) ok = std::rename(tmp.c_str(), kQzSettingsFile) == 0;
-    if (!ok) std::remove(tmp.c_str());
-    return ok;
+    // `replace` writes beside the file and renames on close: a failed write keeps the old one.
+    if (!ufopen(kSettingsUnit, kQzSettingsFile, uway::replace)) return false;
+    const char rec[4] = {' ', char('0' + (setup >= 0 && setup <= 9 ? setup : 0)), ' ',
+                         char('0' + (alias >= 0 && alias <= 9 ? alias : 0))};
+    uwrite(kSettingsUnit, rec, 4);
+    uwrite(kSettingsUnit, " ");
+    return uclose(kSettingsUnit);
 }

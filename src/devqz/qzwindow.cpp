@@ -3,6 +3,7 @@
 #include <X11/Xutil.h>
 #include <fontconfig/fontconfig.h>
 #include <poll.h>
+#include <pthread.h>
 #include <signal.h>
 #include <time.h>
 
@@ -18,6 +19,7 @@
 namespace {
 
 Display* g_dpy = nullptr;    // the display connection, opened at first need
+bool g_dpy_failed = false;   // no display could be opened: not tried again
 bool g_dpy_lost = false;     // the connection broke: it is never used again
 bool g_have_screen_override = false;
 qz_rect g_screen_override{};
@@ -33,6 +35,40 @@ double now_seconds() {
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
+// Holds SIGPIPE back while the X connection is used, so that a server gone away cannot end the
+// run through a write on its socket; a SIGPIPE raised meanwhile is discarded. The disposition
+// stays the program's own, so a closed standard output behaves as without a window.
+class pipe_guard {
+public:
+    pipe_guard() {
+        sigset_t s = pipe_set();
+        active_ = pthread_sigmask(SIG_BLOCK, &s, &old_) == 0 && !sigismember(&old_, SIGPIPE);
+    }
+    ~pipe_guard() {
+        if (!active_) return;  // held back already by an outer guard
+        const int saved = errno;
+        sigset_t pending, s = pipe_set();
+        const timespec zero{0, 0};
+        if (sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE))
+            while (sigtimedwait(&s, nullptr, &zero) < 0 && errno == EINTR) {
+            }
+        pthread_sigmask(SIG_SETMASK, &old_, nullptr);
+        errno = saved;
+    }
+    pipe_guard(const pipe_guard&) = delete;
+    pipe_guard& operator=(const pipe_guard&) = delete;
+
+private:
+    static sigset_t pipe_set() {
+        sigset_t s;
+        sigemptyset(&s);
+        sigaddset(&s, SIGPIPE);
+        return s;
+    }
+    sigset_t old_;
+    bool active_ = false;
+};
+
 // Protocol errors (a window gone, a bad request) are not fatal to the plot.
 int on_x_error(Display*, XErrorEvent*) { return 0; }
 int on_io_error(Display*) { return 0; }
@@ -43,6 +79,7 @@ void on_io_exit(Display*, void*) { g_dpy_lost = true; }
 // given back, once no window is left.
 void release_at_exit() {
     if (g_windows) return;
+    pipe_guard guard;
     if (g_dpy) XCloseDisplay(g_dpy);  // a lost connection drops every request
     g_dpy = nullptr;
     cairo_debug_reset_static_data();
@@ -55,21 +92,26 @@ void release_later() {
     registered = true;
 }
 
-// The display of the windows; nullptr when there is none (or the connection was lost).
+// The display of the windows, opened at the first call; nullptr when there is none (or the
+// connection was lost).
 Display* display() {
     release_later();
-    if (g_dpy_lost) return nullptr;
+    if (g_dpy_lost || g_dpy_failed) return nullptr;
     if (g_dpy) return g_dpy;
+    pipe_guard guard;
     g_dpy = XOpenDisplay(nullptr);
-    if (!g_dpy) return nullptr;
+    if (!g_dpy) {
+        g_dpy_failed = true;
+        return nullptr;
+    }
     XSetErrorHandler(on_x_error);
     XSetIOErrorHandler(on_io_error);
     XSetIOErrorExitHandler(g_dpy, on_io_exit, nullptr);
-    // A server that goes away must not kill the run through a write on its socket.
-    struct sigaction old;
-    if (sigaction(SIGPIPE, nullptr, &old) == 0 && old.sa_handler == SIG_DFL) signal(SIGPIPE, SIG_IGN);
     return g_dpy;
 }
+
+// The display while it is open and not lost, never opened here.
+Display* open_display() { return g_dpy && !g_dpy_lost ? g_dpy : nullptr; }
 
 // After a lost connection every window goes on off-screen.
 bool connection_lost() {
@@ -94,10 +136,12 @@ void copy_box(qz_window* w, int x0, int y0, int x1, int y1) {
     XImage* im = XCreateImage(g_dpy, vis, unsigned(depth), ZPixmap, 0, nullptr, unsigned(w->width),
                               unsigned(w->height), 32, 0);
     if (!im) return;
-    // The image's pixels are 32-bit 0xXXRRGGBB words: used as they are on a matching visual.
+    // The image's pixels are 32-bit 0xXXRRGGBB words in the host's byte order (Xlib reorders
+    // them for the server): used as they are on a matching visual.
+    const unsigned one = 1;
+    im->byte_order = *reinterpret_cast<const unsigned char*>(&one) == 1 ? LSBFirst : MSBFirst;
     const bool direct = im->bits_per_pixel == 32 && im->red_mask == 0xff0000 &&
-                        im->green_mask == 0xff00 && im->blue_mask == 0xff &&
-                        im->byte_order == (ImageByteOrder(g_dpy));
+                        im->green_mask == 0xff00 && im->blue_mask == 0xff;
     std::vector<char> converted;
     if (direct && im->bytes_per_line == stride) {
         im->data = reinterpret_cast<char*>(data);
@@ -134,8 +178,9 @@ qz_window* window_of(Window xw) {
 
 // Handles the queued events of the display: exposures repaint from the image.
 void serve_events() {
-    Display* d = display();
+    Display* d = open_display();
     if (!d || connection_lost()) return;
+    pipe_guard guard;
     while (XPending(d) > 0 && !connection_lost()) {
         XEvent ev;
         XNextEvent(d, &ev);
@@ -203,6 +248,7 @@ void qz_present(qz_window* w, bool now) {
     if (connection_lost()) return;
     double t = now_seconds();
     if (!now && t - w->last_copy < kFrameSeconds) return;
+    pipe_guard guard;
     copy_box(w, w->d0x, w->d0y, w->d1x, w->d1y);
     w->damaged = false;
     w->last_copy = t;
@@ -244,6 +290,7 @@ qz_window* qz_window_create(const qz_rect& content) {
                "(the plot is drawn off-screen)");
         return w;
     }
+    pipe_guard guard;
     int scr = DefaultScreen(d);
     XSetWindowAttributes attr{};
     attr.background_pixel = WhitePixel(d, scr);
@@ -251,9 +298,11 @@ qz_window* qz_window_create(const qz_rect& content) {
     w->xwin = XCreateWindow(d, RootWindow(d, scr), content.left, content.top, unsigned(w->width),
                             unsigned(w->height), 0, CopyFromParent, InputOutput, CopyFromParent,
                             CWBackPixel | CWEventMask, &attr);
-    // The place is the program's own choice, not the window manager's.
+    // The place is the program's own choice, not the window manager's: the content itself (not
+    // the frame) at the requested place.
     XSizeHints hints{};
-    hints.flags = USPosition | USSize | PMinSize | PMaxSize;
+    hints.flags = USPosition | USSize | PMinSize | PMaxSize | PWinGravity;
+    hints.win_gravity = StaticGravity;
     hints.x = content.left;
     hints.y = content.top;
     hints.width = hints.min_width = hints.max_width = w->width;
@@ -271,6 +320,7 @@ qz_window* qz_window_create(const qz_rect& content) {
 
 void qz_window_set_title(qz_window* w, ctext title) {
     if (!w->xwin || connection_lost()) return;
+    pipe_guard guard;
     std::string t = title.str();
     for (char& c : t)
         if ((unsigned char)c < 0x20 || (unsigned char)c > 0x7e) c = '?';
@@ -284,6 +334,7 @@ void qz_window_set_title(qz_window* w, ctext title) {
 
 void qz_window_show(qz_window* w) {
     if (!w->xwin || connection_lost()) return;
+    pipe_guard guard;
     XMapRaised(g_dpy, w->xwin);
     XFlush(g_dpy);
     // Wait (briefly) until the window is on screen, so that its bounds are the real ones.
@@ -307,6 +358,7 @@ qz_rect qz_window_bounds(qz_window* w, int region) {
         if (region == kQzRegionTitleBar) r.bottom = r.top;
         return r;
     }
+    pipe_guard guard;
     serve_events();
     int x, y;
     content_origin(w, x, y);
@@ -339,6 +391,7 @@ void qz_set_dispose_hook(void (*hook)(qz_window*)) { g_dispose_hook = hook; }
 void qz_window_dispose(qz_window* w) {
     if (!w) return;
     if (g_dispose_hook) g_dispose_hook(w);
+    pipe_guard guard;
     for (qz_window** p = &g_windows; *p; p = &(*p)->next)
         if (*p == w) {
             *p = w->next;
@@ -357,8 +410,10 @@ unsigned long qz_window_xid(const qz_window* w) { return w ? w->xwin : 0; }
 
 void qz_close_display() {
     if (g_windows) return;
+    pipe_guard guard;
     if (g_dpy) XCloseDisplay(g_dpy);
     g_dpy = nullptr;
+    g_dpy_failed = false;
     g_dpy_lost = false;
 }
 
@@ -366,7 +421,7 @@ void qz_wait_input(int fd) {
     for (;;) {
         for (qz_window* w = g_windows; w; w = w->next) qz_present(w, true);
         serve_events();
-        Display* d = g_windows ? display() : nullptr;
+        Display* d = g_windows ? open_display() : nullptr;
         bool with_x = d && !connection_lost();
         pollfd p[2] = {{fd, POLLIN, 0}, {with_x ? ConnectionNumber(d) : -1, POLLIN, 0}};
         int k = poll(p, 2, -1);

@@ -19,19 +19,17 @@ void inchar1(vtext text, ctext question, int& ierr) {
 void inchardef(vtext text, ctext question, ctext deftext, int& ierr) {
     ierr = 0;
     const ctext qt = trimmed(question);
-    // The trimmed default is copied now: text and default may be one variable.
-    const std::string def = trimmed(deftext).str();
     dlg_dotted();
     dlg_out(" Enter " + qt.str());
     if (iocom.lwito1(2)) {
         dlg_out(" or return for default value");
-        dlg_out(" Default = " + def);
+        dlg_out(" Default = " + trimmed(deftext).str());
     }
     ftext<80> reply;
     dlg_read(iocom.iuin, reply);
     if (dlg_takes_default(reply)) {
         dlg_out(" ichar = " + fi((unsigned char)reply[0], 3) + " => use default value");
-        text.assign(def);
+        text.assign(deftext);  // the whole default; text and default may be one variable
     } else {
         text.assign(reply);
     }

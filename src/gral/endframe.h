@@ -21,5 +21,5 @@ void sator();
 
 // Prints a picture on the standard output unit: a line of `prefix` blanks and two blanks, each
 // row blank-padded to `width` bytes after the prefix, then the line of blanks again.
-// Byte 0xA4 of a row (the section sign of the original console) is written as UTF-8 "§".
+// Byte 0xA4 of a row stands for the section sign and is written as UTF-8 "§".
 void showpicture(const char* const* rows, int nrows, int width, int prefix);

@@ -155,13 +155,15 @@ int exp_text(char* out, int w, int dd, const decimal& d, bool neg) {
     return right(out, w, s, n);
 }
 
-bool is_sep(char c) { return c == ' ' || c == ',' || c == '\t'; }
+// Blanks, tabs and a carriage return (the end of a CR-LF line) separate values, as a comma does.
+bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+bool is_sep(char c) { return is_blank(c) || c == ','; }
 
 // The first value of a list-directed text: [b, e) of its characters, or none when a comma or a
 // slash comes before any value or the text holds no value.
 bool first_token(ctext t, int& b, int& e) {
     int i = 0;
-    while (i < t.n && (t[i] == ' ' || t[i] == '\t')) ++i;
+    while (i < t.n && is_blank(t[i])) ++i;
     if (i >= t.n || t[i] == ',' || t[i] == '/') return false;
     b = i;
     while (i < t.n && !is_sep(t[i]) && t[i] != '/') ++i;

@@ -21,9 +21,10 @@ std::string fe(float x, int w, int d);
 std::string fg(float x, int w, int d);
 std::string fl(int flag, int w);
 
-// Free-format read of the first value of a text: values are separated by blanks or commas,
-// a slash ends the values. `value` a value was read; `none` the text holds no value;
-// `bad` the first value is not a number of the kind (or outside its range).
+// Free-format read of the first value of a text: values are separated by blanks (a tab or a
+// carriage return counts as one) or commas, a slash ends the values. `value` a value was read;
+// `none` the text holds no value; `bad` the first value is not a number of the kind (or outside
+// its range).
 enum class freeval { value, none, bad };
 freeval free_int(ctext text, int& v);
 freeval free_real(ctext text, float& v);

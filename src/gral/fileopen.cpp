@@ -34,13 +34,13 @@ bool status_old(ctext status) {
 }
 
 // Opens path on unit: an existing readable regular file for "old"; otherwise a regular file
-// (or none yet) that is created or replaced for writing.
+// (or none yet) that is created or replaced for writing. Anything else (a directory, a device,
+// a pipe, which could block the open) is refused before it is opened.
 bool open_path(int unit, const std::string& path, bool old) {
     if (path.empty() || path.find('\0') != std::string::npos) return false;
-    if (old) return ufopen(unit, path, uway::read);
     struct stat st;
     if (stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return false;
-    return ufopen(unit, path, uway::write);
+    return ufopen(unit, path, old ? uway::read : uway::write);
 }
 
 }  // namespace
@@ -94,7 +94,7 @@ void opef2(vtext fname, ctext descr, const int& unit, ctext status, const int& f
             uwrite(iocom.iuout, " for unit = " + fi(unit, 4));
             uwrite(iocom.iuout, " ===> STOPPING EXECUTION");
             errortail00();
-            endrun(2, "opef2: could not open file " + trimmed(fname).str());
+            endrun(2, "tavernolisk: run stopped");
         }
         warninghead(name, version, date);
         uwrite(iocom.iuout, " COULD NOT OPEN FILE " + std::string(fname.p, size_t(fname.n)));

@@ -147,9 +147,15 @@ bool ufopen(int unit, const std::string& path, uway way) {
         target = real;
         real += ".tmp";
     }
+    // Only regular files are read, and a pipe or socket is never opened (it could block the
+    // run); written output may also go to a character device such as /dev/null.
+    struct stat st;
+    const std::string& existing = way == uway::replace ? target : real;
+    if (stat(existing.c_str(), &st) == 0 && !S_ISREG(st.st_mode) &&
+        (way == uway::read || !S_ISCHR(st.st_mode)))
+        return false;
     FILE* f = std::fopen(real.c_str(), way == uway::read ? "rb" : "wb");
     if (!f) return false;
-    struct stat st;
     if (fstat(fileno(f), &st) != 0 || (way == uway::read && !S_ISREG(st.st_mode)) ||
         S_ISDIR(st.st_mode)) {
         std::fclose(f);

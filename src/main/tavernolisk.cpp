@@ -48,12 +48,17 @@ struct mainparams {
 
 std::string real_field(float x) { return ff(x, 8, 2); }
 
+// Angles a and a + 360 degrees give the same circle, so a loop of an integer step repeats
+// itself after 360 passes: passes beyond this bound would only draw circles again.
+constexpr long long kMaxPasses = 3600;
+
 // Runs body(v) for v = first, first + step, ... as a counted loop of
-// trunc((last - first + step) / step) passes; a zero step runs none.
+// trunc((last - first + step) / step) passes, at most kMaxPasses; a zero step runs none.
 template <class Body>
 void int_loop(int first, int last, int step, Body body) {
     if (step == 0) return;
-    const long long passes = (static_cast<long long>(last) - first + step) / step;
+    long long passes = (static_cast<long long>(last) - first + step) / step;
+    if (passes > kMaxPasses) passes = kMaxPasses;
     long long v = first;
     for (long long i = 0; i < passes; ++i, v += step) body(static_cast<int>(v));
 }

@@ -16,13 +16,13 @@ std::string free_int_item(int v) { return (v < 0 ? " " : "  ") + std::to_string(
 }  // namespace
 
 void usline(const float* x, const float* y, const int& n) {
-    if (!iocom.lplotopen) return;  // no file or window to draw into
     int is = 1;
     const int nb = kNdevbuff;
     do {
         int nout = 0;
         buffer2(pltbuff1.xdevbuff, pltbuff1.ydevbuff, nb, nout, x, y, n, is);
-        if (nout < 1) return;  // nothing copied (n < 1): nothing to draw
+        // Nothing copied (n < 1), or no file or window to draw into.
+        if (nout < 1 || !iocom.lplotopen) return;
         us2de(pltbuff1.xdevbuff, pltbuff1.ydevbuff, pltbuff1.xdevbuff, pltbuff1.ydevbuff, nout);
         deline(pltbuff1.xdevbuff, pltbuff1.ydevbuff, nout);
     } while (is < n);

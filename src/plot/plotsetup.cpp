@@ -126,7 +126,7 @@ void modify_one_colour(int mode) {
     dashline();
     outline("|index|" + padded("name", 10) + "| " + padded("red%", 6) + " | " + padded("green%", 6) +
             " | " + padded("blue%", 6) + " |");
-    ftext<35> name;
+    ftext<45> name;
     float r = 0, g = 0, b = 0;
     for (int i = 0; i <= n && i <= kNcolmax; ++i) {
         int idx = i;

@@ -95,10 +95,57 @@ TEST_F(PsDocument, NewsPortraitOnePageWholeFile) {
                      "%%End Page", "%%Trailer", "%%Pages:   1", "%%EOF"}));
     EXPECT_NE(t.out.find(" Ready to close the PostScript plot file\n"), std::string::npos);
     EXPECT_NE(t.out.find(" The PostScript plot file is closed\n"), std::string::npos);
-    gs_result g = gs_check("plot.ps");
-    ASSERT_TRUE(g.ran);
-    EXPECT_FALSE(g.error) << g.log;
-    EXPECT_EQ(g.pages, 1);
+    expect_gs_pages("plot.ps", 1);
+}
+
+// The Compressed flavour, landscape US Letter, 2 copies, one page break: the whole file.
+TEST_F(PsDocument, CompressedLandscapeUsWholeFile) {
+    colours();
+    transcript t = plot(settings(false, 2, "LUS", 1), "c.ps", 1);
+    ASSERT_FALSE(t.ended) << t.err;
+    lines want = {"%!", "%%Pages: (atend)", "%%BoundingBox: 0 0 595 842", "%% Define macros etc"};
+    const lines& macros = compressed_prologue();
+    want.insert(want.end(), macros.begin(), macros.end());
+    lines rest = {"% Initialize coordinate system and scales", " /#copies  2 def",
+                  " 612 0 translate 90 rotate", " 0.000  0.000  0.000 setrgbcolor",
+                  "% Ready to go", "%%Page:   1   1", "0.57 slw", "np", "297.64 421.00 M",
+                  "311.82 421.00 L", "311.82 435.17 L", " 0.500  0.000  0.000 setrgbcolor", "sk",
+                  "301.18 414.86 M", "  30.00 rotate", "14 HPP sym",
+                  " 0.000  0.000  0.000 setrgbcolor", "(East)", "sl -2 div 0 G", "show",
+                  " -30.00 rotate", "gsave showpage", "%%End Page", "grestore", "%%Page:   2   2",
+                  "showpage", "%%End Page", "%%Trailer", "%%Pages:   2", "%%EOF"};
+    want.insert(want.end(), rest.begin(), rest.end());
+    EXPECT_EQ(file_lines("c.ps"), want);
+    expect_gs_pages("c.ps", 2);
+}
+
+// Illustrator 88, landscape A4, one page break: the whole file.
+TEST_F(PsDocument, IllustratorLandscapeA4WholeFile) {
+    colours();
+    transcript t = plot(settings(false, 1, "LA4", 3), "ai.ps", 1);
+    ASSERT_FALSE(t.ended) << t.err;
+    lines want = {"%!PS-Adobe-2.0 EPSF-1.2", "%%Title: ai.ps" + std::string(45, ' '),
+                  "%%DocumentProcessColors: Black", "%%DocumentFonts: Helvetica",
+                  "%%DocumentProcSets: Adobe_packedarray 1.0 0",
+                  "%%DocumentProcSets: Adobe_cmykcolor 1.1 0",
+                  "%%DocumentProcSets: Adobe_cshow 1.1 0",
+                  "%%DocumentProcSets: Adobe_customcolor 1.0 0",
+                  "%%DocumentProcSets: Adobe_Illustrator881 1.19 0",
+                  "%%BoundingBox: 0 0 595 842", "%AI3_IncludePlacedImages",
+                  "%%TemplateBox:297.5 421 297.5 421", "%%TileBox: 10 10 585 832",
+                  "%%DocumentPreview: None", "%%EndComments", "%%EndProlog", "%%BeginSetup",
+                  "Adobe_cshow /initialize get exec", "Adobe_customcolor /initialize get exec",
+                  "Adobe_Illustrator881 /initialize get exec", "%%EndSetup",
+                  " 595 0 translate 90 rotate", " 0.00 G", " 0.00 g",
+                  " 0.000  0.000  0.000 setrgbcolor", "0.57 w", "297.64 421.00 m",
+                  "311.82 421.00 l", "311.82 435.17 l", " 0.500  0.000  0.000 setrgbcolor", "S",
+                  "/_Helvetica 14 23.25 0 1 z [  0.866  0.500 -0.500  0.866   297.6   421.0]e",
+                  "(East)t T", "gsave showpage", "%%End Page", "grestore", "%%Page:   2   2",
+                  "%%PageTrailer", "%%Trailer", "Adobe_Illustrator881 /terminate get exec",
+                  "Adobe_customcolor /terminate get exec", "Adobe_cshow /terminate get exec",
+                  "Adobe_packedarray /terminate get exec", "%%EOF"};
+    EXPECT_EQ(file_lines("ai.ps"), want);
+    expect_gs_pages("ai.ps", 2, ai_prelude());
 }
 
 // Every flavour and layout, two page breaks: the frame lines in order, the page comments,
@@ -201,6 +248,7 @@ TEST_F(PsDocument, OverlaysAndBlackAndWhite) {
     // Flavour 3 overlay: the whole Illustrator start.
     plot(settings(true, 1, "P", 3), "over3.ps", 0);
     EXPECT_EQ(file_lines("over3.ps")[0], "%!PS-Adobe-2.0 EPSF-1.2");
+    expect_gs_pages("over3.ps", 1, ai_prelude());
 
     // Black and white: no colour line anywhere.
     plt2blk = {};
@@ -238,6 +286,7 @@ TEST_F(PsDocument, ChosenFileNameIsWrittenBack) {
     EXPECT_EQ(name.str(), "chosen.ps" + std::string(41, ' '));
     EXPECT_NE(t.out.find(" Choose postcript plot file name\n"), std::string::npos);
     EXPECT_EQ(read_file("taver_nolisk.ps"), "");
+    expect_gs_pages("chosen.ps", 1);
 }
 
 TEST_F(PsDocument, ManyCopiesStayApartFromTheName) {
@@ -292,6 +341,7 @@ TEST_F(PsDocument, FinisherCompletesTheFileAtAnEarlyEnd) {
 
     std::remove("vekto7_ini.txt");
     plot("\n", "normal.ps", 0);
+    expect_gs_pages("normal.ps", 1);
     const std::string before = read_file("normal.ps");
     transcript end = run_console("", [] { endrun(0); });
     EXPECT_TRUE(end.ended);
@@ -311,4 +361,6 @@ TEST_F(PsDocument, SecondPlotStartsAfresh) {
     lines got = file_lines("second.ps");
     EXPECT_EQ(got[0], "%!PS-Adobe-2.0 EPSF-1.2");
     EXPECT_TRUE(in_order(got, {"%%EndSetup", " 612 0 translate 90 rotate"}));
+    expect_gs_pages("first.ps", 2, ai_prelude());
+    expect_gs_pages("second.ps", 1, ai_prelude());
 }

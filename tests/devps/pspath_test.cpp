@@ -1,6 +1,7 @@
 // Path, colour and line-width lines: polylines of the three flavours, colours, clamping.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -93,7 +94,7 @@ TEST_F(PsPath, LineToWithoutMoveWarnsAndOpensThePath) {
     EXPECT_EQ(psparams.ipspath, 1);
     pslineto(x, y, two);  // the path is open now: no second warning
     psstrokepath();
-    EXPECT_EQ(ps_close_lines("draw.ps"), (lines{"5.00 7.00 L", "6.00 8.00 L", "sk"}));
+    EXPECT_EQ(ps_close_lines_raw("draw.ps"), (lines{"5.00 7.00 L", "6.00 8.00 L", "sk"}));
 }
 
 // Values beyond 9.9e7 points are clamped with a warning box per coordinate, x first, and the
@@ -126,6 +127,17 @@ TEST_F(PsPath, CoordinatesBeyondTheLimitAreClamped) {
     psstrokepath();
     EXPECT_EQ(ps_close_lines("far.ps"),
               (lines{"np", "0.00 0.00 M", " 99000000. -99000000. L", "sk"}));
+}
+
+// A coordinate that is not a number is not clamped; its text is the one of the conversion.
+TEST_F(PsPath, NotANumberPassesTheClamp) {
+    ps_open_by_hand("nan.ps", 2);
+    float x = std::nanf(""), y = 2.0f;
+    transcript t = run_console("\n", [&] { psmoveto(x, y, 0); });
+    EXPECT_EQ(t.out.find("in meters"), std::string::npos) << t.out;
+    EXPECT_EQ(count_lines_with(t.out, " Cannot get size of real ="), 1);
+    EXPECT_TRUE(std::isnan(x));
+    EXPECT_EQ(ps_close_lines_raw("nan.ps"), (lines{"    NaN 2.00 moveto"}));
 }
 
 TEST_F(PsPath, ExactLimitIsNotClamped) {

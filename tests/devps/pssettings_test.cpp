@@ -25,7 +25,8 @@ namespace {
 const std::string kFile = "vekto7_ini.txt";
 const std::string kDefaultRecord = "  F   1 P    2";
 
-// Opens a plot with the replies (settings dialogue), choosing plot.ps, and closes the file.
+// Opens a plot with the replies (settings dialogue), choosing plot.ps, and closes the file,
+// which then holds the document start alone.
 transcript open_plot(const std::string& replies) {
     transcript t = run_console(replies + "plot.ps\n", [] {
         ftext<50> name("taver_nolisk.ps");
@@ -33,6 +34,9 @@ transcript open_plot(const std::string& replies) {
         intplinit(name, mode);
     });
     uclose(50);
+    // Ghostscript shows the page of an encapsulated (Illustrator) file at its end.
+    const bool ai = psparams.ipstype == 3;
+    if (!read_file("plot.ps").empty()) expect_gs_pages("plot.ps", ai ? 1 : 0, ai ? ai_prelude() : "");
     return t;
 }
 
@@ -166,6 +170,88 @@ TEST_F(PsSettings, DialogueUpdatesTheFile) {
     EXPECT_EQ(t.out.find("updated or created"), std::string::npos);
 }
 
+// The whole opening dialogue with changed settings, line for line, up to the file choice.
+TEST_F(PsSettings, WholeDialogueTranscript) {
+    transcript t = open_plot("n\ny\n2\nLus\nla4\n1\n");
+    const std::string at(43, '@'), eq = "@" + std::string(42, '='), dots(42, '.'),
+        dash(38, '-');
+    const lines head = {" " + at, " @ subroutine intplinit  ", " " + eq};
+    lines want = head;
+    for (const char* l : {" --------------------------------------",
+                          " >>> CURRENT VERSION :  8.0         <<<",
+                          " >>> LAST MODIFIED ON: 19-03-2009   <<<",
+                          " --------------------------------------",
+                          "          Default Settings:            ",
+                          " --------------------------------------", " Overlay ?  = No",
+                          " # Copies   =   1", " System     = Portrait", " PostScript = NeWS"})
+        want.push_back(l);
+    lines rest = {" " + at,
+                  " " + dots,
+                  " (dex7qt) Use default settings ? ?",
+                  " Enter (0/1)(n/y)(N/Y)",
+                  " or return for default value or h for help",
+                  " Default = Yes",
+                  " New value =  No ",
+                  " " + dots};
+    want.insert(want.end(), rest.begin(), rest.end());
+    want.insert(want.end(), head.begin(), head.end());
+    rest = {"        Updating Default Settings:      ",
+            " " + std::string(39, '-'),
+            " " + dots,
+            " (dex7qt) Is this an overlay? ?",
+            " Enter (0/1)(n/y)(N/Y)",
+            " or return for default value or h for help",
+            " Default = No ",
+            " New value =  Yes",
+            " " + dots,
+            " " + dots,
+            " Enter (dex7qt) number of copies:",
+            " or return for default value",
+            " Default =            1",
+            " New value =             2",
+            " " + dots};
+    want.insert(want.end(), rest.begin(), rest.end());
+    const lines menu = {" Page orientation...Command", " Portrait.................P",
+                        " Landscape US Letter....LUS", " Landscape A4...........LA4"};
+    auto ask_layout = [&](const char* def, const char* reply) {
+        want.insert(want.end(), menu.begin(), menu.end());
+        lines q = {" " + dots, " Enter (dex7qt) command", " or return for default value",
+                   std::string(" Default = ") + def, std::string(" New value = ") + reply,
+                   " " + dots};
+        want.insert(want.end(), q.begin(), q.end());
+    };
+    ask_layout("P", "Lus");
+    want.push_back(" Unknown command ==> Asking again");
+    ask_layout("Lus", "la4");
+    rest = {" choose Postscript type",
+            " Compressed             1",
+            " NeWS                   2",
+            " Illustrator v.2 = 88   3",
+            " " + dots,
+            " Enter your choice",
+            " inside  [1,3]",
+            " or return for default value",
+            " Default =            2",
+            " New value =             1",
+            " " + dots};
+    want.insert(want.end(), rest.begin(), rest.end());
+    want.insert(want.end(), head.begin(), head.end());
+    rest = {" vekto7_ini.txt updated or created", " " + at, " " + at,
+            " @ subroutine opef2      ", " " + eq, " OPENING postcript plot FILE", " " + at,
+            " Choose postcript plot file name"};
+    want.insert(want.end(), rest.begin(), rest.end());
+    EXPECT_EQ(split_lines(t.out), want);
+    EXPECT_EQ(read_file(kFile), "  T   2 LA4  1\n" + std::string(14, ' ') + "\n");
+}
+
+// A rejected flavour is asked again; the value and the default are one variable.
+TEST_F(PsSettings, RejectedFlavourIsAskedAgain) {
+    transcript t = open_plot("n\nn\n1\nP\n5\n\n\n\n3\n");
+    EXPECT_EQ(psparams.ipstype, 3);
+    EXPECT_EQ(count_lines_with(t.out, " outside [1,3]"), 2);
+    EXPECT_EQ(count_lines_with(t.out, " Default =            5"), 2);
+}
+
 TEST_F(PsSettings, LayoutReplies) {
     struct { const char* replies; const char* layout; int unknown; } cases[] = {
         {"lus\n", "LUS", 0},     {"la4\n", "LA4", 0},     {"LA4\n", "LA4", 0},
@@ -187,6 +273,18 @@ TEST_F(PsSettings, CopiesBeyondTheFieldAreStoredAtItsBound) {
     EXPECT_EQ(read_file(kFile).substr(0, 14), "  F 999 P    1");
     open_plot("n\nn\n-700\nP\n1\n");
     EXPECT_EQ(read_file(kFile).substr(0, 14), "  F -99 P    1");
+}
+
+// The settings file goes through the unit layer like every file, so it lands where the unit
+// layer places files.
+TEST_F(PsSettings, SettingsFileFollowsTheUnitLayer) {
+    ASSERT_EQ(mkdir("box", 0755), 0);
+    units_confine("box");
+    transcript t = open_plot("\n");
+    units_confine("");
+    EXPECT_EQ(count_lines_with(t.out, " vekto7_ini.txt updated or created"), 1);
+    EXPECT_EQ(read_file("box/" + kFile), kDefaultRecord + "\n" + std::string(14, ' ') + "\n");
+    EXPECT_EQ(read_file(kFile), "");
 }
 
 // A settings file that cannot be replaced (here a folder holds its name): a warning, the old
@@ -211,4 +309,5 @@ TEST_F(PsSettings, UnwritableFileWarnsAndTheOpeningGoesOn) {
     EXPECT_TRUE(S_ISDIR(st.st_mode));
     EXPECT_EQ(temp_files(), 0);
     EXPECT_EQ(file_lines("plot.ps")[0], "%!");
+    expect_gs_pages("plot.ps", 0);
 }

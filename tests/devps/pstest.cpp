@@ -7,6 +7,7 @@
 
 #include "anglerad.h"
 #include "console_run.h"
+#include "gs_check.h"
 #include "iocom.h"
 #include "plotrec.h"
 #include "psparams.h"
@@ -40,7 +41,12 @@ void PsTest::TearDown() {
     }
 }
 
+namespace {
+int g_flavour = 0;  // flavour of the plot file opened by hand
+}  // namespace
+
 void ps_open_by_hand(const std::string& path, int flavour) {
+    g_flavour = flavour;
     psparams = {};
     psparams.ipsunit = 50;
     psparams.ipstype = flavour;
@@ -74,9 +80,47 @@ std::vector<std::string> split_lines(const std::string& text) {
 
 std::vector<std::string> file_lines(const std::string& path) { return split_lines(read_file(path)); }
 
-std::vector<std::string> ps_close_lines(const std::string& path) {
+const std::vector<std::string>& compressed_prologue() {
+    static const std::vector<std::string> m = {
+        "/L {lineto} def", "/D {rlineto} def", "/M {moveto} def", "/G {rmoveto} def",
+        "/slw {setlinewidth} def", "/stg {setgray} def",
+        "/sym {findfont exch scalefont setfont} def", "/HPP {/Helvetica} def",
+        "/HBP {/Helvetica-Bold} def", "/HPI {/Helvetica-Oblique} def",
+        "/HBI {/Helvetica-BoldOblique} def", "/TPP {/Times-Roman}def", "/TBP {/Times-Bold} def",
+        "/TPI {/Times-Italic} def", "/TBI {/Times-BoldItalic} def", "/CPP {/Courier} def",
+        "/CBP {/Courier-Bold} def", "/CPI {/Courier-Oblique} def",
+        "/CBI {/Courier-BoldOblique} def", "/SPP {/Symbol} def", "/SBP {/Symbol-Bold} def",
+        "/SPI {/Symbol-Oblique} def", "/SBI {/Symbol-BoldOblique} def", "/np {newpath} def",
+        "/sk {stroke} def", "/cp {closepath} def", "/gs {gsave} def", "/gr {grestore} def",
+        "/dot {sk arc gs stg fill gr sk} def", "/dotf {sk arc gs stg fill gr np} def",
+        "/bx {3 {D} repeat cp gs stg fill gr sk} def",
+        "/bxf {3 {D} repeat cp gs stg fill gr np} def",
+        "/rect {3 {L} repeat cp gs stg fill gr sk} def",
+        "/rectf {3 {L} repeat cp gs stg fill gr np} def", "/tri {D D cp gs stg fill gr sk} def",
+        "/trif {D D cp gs stg fill gr np} def", "/pie {sk M arc cp gs stg fill gr sk} def",
+        "/x {D G D sk} def", "/R {rotate} def", "/sl {dup stringwidth pop} def", "/sh {show} def",
+        "/sd {setdash} def"};
+    return m;
+}
+
+std::vector<std::string> ps_close_lines_raw(const std::string& path) {
     uclose(50);
     return file_lines(path);
+}
+
+std::vector<std::string> ps_close_lines(const std::string& path) {
+    std::vector<std::string> got = ps_close_lines_raw(path);
+    std::string prelude;
+    if (g_flavour == 1) {
+        prelude = "prologue1.ps";
+        std::string text;
+        for (const auto& m : compressed_prologue()) text += m + "\n";
+        write_file(prelude, text);
+    } else if (g_flavour == 3) {
+        prelude = ai_prelude();
+    }
+    expect_gs_pages(path, 0, prelude);
+    return got;
 }
 
 int count_lines_with(const std::string& text, const std::string& what) {
@@ -84,6 +128,13 @@ int count_lines_with(const std::string& text, const std::string& what) {
     for (const auto& l : split_lines(text))
         if (l.find(what) != std::string::npos) ++n;
     return n;
+}
+
+void expect_gs_pages(const std::string& path, int pages, const std::string& prelude) {
+    gs_result g = gs_check(path, prelude);
+    ASSERT_TRUE(g.ran);
+    EXPECT_FALSE(g.error) << g.log;
+    EXPECT_EQ(g.pages, pages);
 }
 
 std::string ai_prelude() {

@@ -21,8 +21,14 @@ protected:
 // page 1, the flavour's font table, text size 14.175 points, font 1).
 void ps_open_by_hand(const std::string& path, int flavour);
 
-// Closes unit 50 and returns the lines of the file.
+// Closes unit 50, runs the fragment through Ghostscript after the prelude of its flavour
+// (no error, no page) and returns the lines of the file.
 std::vector<std::string> ps_close_lines(const std::string& path);
+// The same without Ghostscript, for fragments that are not valid PostScript on their own.
+std::vector<std::string> ps_close_lines_raw(const std::string& path);
+
+// The 42 macro lines of the Compressed prologue.
+const std::vector<std::string>& compressed_prologue();
 
 // The lines of a file.
 std::vector<std::string> file_lines(const std::string& path);
@@ -32,6 +38,9 @@ std::vector<std::string> split_lines(const std::string& text);
 
 // The console lines of a transcript that contain the given text.
 int count_lines_with(const std::string& text, const std::string& what);
+
+// Runs a plot file through Ghostscript (after prelude, when given): no error and the pages.
+void expect_gs_pages(const std::string& path, int pages, const std::string& prelude = "");
 
 // Path of a PostScript prelude defining the Illustrator 88 procedure sets and operators that
 // flavour-3 files use (written once into the current folder). Its Adobe_Illustrator881

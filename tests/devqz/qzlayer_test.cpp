@@ -3,8 +3,12 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <pthread.h>
+#include <signal.h>
 #include <stdlib.h>
 #include <unistd.h>
+
+#include <algorithm>
 
 #include "console_run.h"
 #include "qzplat.h"
@@ -175,6 +179,57 @@ TEST_F(QzLayer, TextAdvancesByItsWidthAndInvisibleTextMarksNothing) {
     qz_show_text_at(c, 10, 40, "\x80\xa5\xdb\0z", 5);
     qz_context_end(qz_window_port(w), c);
     qz_window_dispose(w);
+}
+
+// SIGPIPE is neither ignored nor left held back: a closed standard output ends the run as in
+// the program without a window.
+TEST_F(QzLayer, SigpipeIsLeftToTheProgram) {
+    qz_window* w = qz_window_create(qz_rect{10, 10, 110, 110});
+    qz_window_show(w);
+    qz_context* c = qz_context_begin(qz_window_port(w));
+    stroke(c, 2, 0, 50, 100, 50);
+    serve();
+    qz_window_bounds(w, kQzRegionWhole);
+    qz_context_end(qz_window_port(w), c);
+    qz_window_dispose(w);
+    struct sigaction sa;
+    ASSERT_EQ(sigaction(SIGPIPE, nullptr, &sa), 0);
+    EXPECT_EQ(sa.sa_handler, SIG_DFL);
+    sigset_t mask;
+    ASSERT_EQ(pthread_sigmask(SIG_BLOCK, nullptr, &mask), 0);
+    EXPECT_FALSE(sigismember(&mask, SIGPIPE));
+}
+
+// The X server goes away with a window open: one line on standard error, and the window goes on
+// off-screen until it is disposed of.
+TEST(QzLayerLostServer, WindowGoesOnOffScreen) {
+    qz_close_display();
+    ASSERT_TRUE(xvfb_start("640x480x24"));
+    qz_window* w = nullptr;
+    qz_context* c = nullptr;
+    transcript t = run_console("", [&] {
+        w = qz_window_create(qz_rect{44, 100, 436, 400});
+        qz_window_show(w);
+        c = qz_context_begin(qz_window_port(w));
+        stroke(c, 3, 0, 20, 300, 20);
+    });
+    ASSERT_TRUE(qz_window_on_display(w));
+    EXPECT_EQ(t.err, "");
+    xvfb_stop();
+    t = run_console("", [&] {
+        for (int i = 0; i < 50; ++i) stroke(c, 3, 0, float(30 + i), 300, float(30 + i));
+        serve();
+        qz_rect r = qz_window_bounds(w, kQzRegionContent);
+        EXPECT_EQ(r.left, 100);
+        EXPECT_EQ(r.bottom, 436);
+    });
+    EXPECT_FALSE(qz_window_on_display(w));
+    EXPECT_EQ(std::count(t.err.begin(), t.err.end(), '\n'), 1) << t.err;
+    EXPECT_NE(t.err.find("connection to the display is lost"), std::string::npos) << t.err;
+    EXPECT_EQ(qz_window_pixel(w, 150, 392 - 40), 0x000000u);  // still drawn into its image
+    qz_context_end(qz_window_port(w), c);
+    qz_window_dispose(w);
+    qz_close_display();
 }
 
 TEST(QzLayerNoDisplay, ReportsOnceAndDrawsOffScreen) {

@@ -24,7 +24,10 @@ const std::string sep = "|" + std::string(49, '-') + "|";
 
 class QzOpen : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { ASSERT_TRUE(xvfb_start("1440x900x24")); }
+    static void SetUpTestSuite() {
+        ASSERT_TRUE(xvfb_start("1440x900x24"));
+        qz_close_display();  // a display found missing by an earlier test is tried again
+    }
     static void TearDownTestSuite() {
         qz_reset();
         qz_close_display();

@@ -9,6 +9,7 @@
 #include "console_run.h"
 #include "qzsetup.h"
 #include "qztest.h"
+#include "units.h"
 
 namespace {
 
@@ -117,6 +118,23 @@ TEST(QzSettingsFile, WrittenThroughARename) {
     EXPECT_EQ(a, 0);
     EXPECT_EQ(settings_entries(), 1);  // no temporary file is left behind
     std::remove(kQzSettingsFile);
+}
+
+TEST(QzSettingsFile, ConfinedUnitsKeepTheFileInTheirFolder) {
+    scratch_dir here;
+    write_file(kQzSettingsFile, " 4 1\n \n");
+    ASSERT_EQ(mkdir("box", 0755), 0);
+    units_confine("box");
+    const bool written = qzwritesettings(2, 0);
+    int s = 0, a = 0;
+    const bool read = qzreadsettings(s, a);
+    units_confine("");
+    EXPECT_TRUE(written);
+    EXPECT_TRUE(read);
+    EXPECT_EQ(s, 2);
+    EXPECT_EQ(read_file(std::string("box/") + kQzSettingsFile), " 2 0\n \n");
+    EXPECT_EQ(read_file(kQzSettingsFile), " 4 1\n \n");  // the file outside is not touched
+    EXPECT_EQ(settings_entries(), 1);
 }
 
 TEST(QzSettingsFile, FailedReplacementIsReportedAndLeavesNoTemporary) {

@@ -37,7 +37,7 @@ TEST(IntegerDialogue, TypedValues) {
         const char* reply;
         int value;
     } cases[] = {{"7 8\n", 7}, {"5                   tail beyond twenty\n", 5}, {"-12,3\n", -12},
-                 {",\n", 99}, {"/\n", 99}};
+                 {",\n", 99}, {"/\n", 99}, {"12\r\n", 12}};
     for (const auto& c : cases) {
         int iv = 99, ierr = 0;
         transcript t = run_console(c.reply, [&] { inintegdef(iv, kChoice, iv, ierr); });

@@ -52,6 +52,20 @@ TEST(TextDialogue, DefaultNoticeAndEcho) {
                             " New value = taver_nolisk.ps     "}));
 }
 
+// The default line shows the default trimmed; an empty reply copies the whole default.
+TEST(TextDialogue, DefaultKeptWhole) {
+    iocom_standard();
+    ftext<5> label("  N  ");
+    int ierr = 0;
+    transcript t = run_console("\n", [&] { inchardef(label, ftext<35>("text to draw"), label, ierr); });
+    EXPECT_EQ(label.str(), "  N  ");
+    EXPECT_EQ(t.out, lines({kDots, " Enter text to draw", " or return for default value", " Default = N",
+                            " ichar =  32 => use default value", " New value =   N  ", kDots}));
+    ftext<6> text("zzzzzz");
+    run_console("\n", [&] { inchardef(text, ftext<35>("name"), ftext<3>(" ab"), ierr); });
+    EXPECT_EQ(text.str(), " ab   ");
+}
+
 TEST(TextDialogue, LongReplyCutToReplyAndText) {
     iocom_standard();
     std::string reply;

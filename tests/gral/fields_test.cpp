@@ -99,7 +99,8 @@ TEST(Fields, FreeIntegerRead) {
         {"abc", freeval::bad, 0},          {"5.0", freeval::bad, 0},
         {"7abc", freeval::bad, 0},         {"1e3", freeval::bad, 0},
         {"+", freeval::bad, 0},            {"+-1", freeval::bad, 0},
-        {"\xe9", freeval::bad, 0},
+        {"\xe9", freeval::bad, 0},        {"12\r", freeval::value, 12},
+        {"\r", freeval::none, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -128,6 +129,7 @@ TEST(Fields, FreeRealRead) {
         {"nan", freeval::bad, 0.0f},        {"inf", freeval::bad, 0.0f},
         {".", freeval::bad, 0.0f},          {"1e", freeval::bad, 0.0f},
         {"1.2.3", freeval::bad, 0.0f},      {"-", freeval::bad, 0.0f},
+        {"2.5\r", freeval::value, 2.5f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -124,6 +124,7 @@ TEST(FileOpen, FlagOneStopsTheRunWhenTheFileCannotBeOpened) {
     transcript t = run_console("\n", [&] { opef2(fname, ftext<45>("color table input"), 20, "old", 1); });
     EXPECT_TRUE(t.ended);
     EXPECT_EQ(t.status, 2);
+    EXPECT_EQ(t.err, "tavernolisk: run stopped\n");
     EXPECT_EQ(t.out, frame("color table input") + expect::error_head(kName) +
                          " COULD NOT OPEN FILE absent.txt" + std::string(15, ' ') +
                          "\n for unit =   20\n ===> STOPPING EXECUTION\n" + expect::pause() +
@@ -156,13 +157,14 @@ TEST(FileOpen, SilentWayOpensTheGivenNameAndRetriesIt) {
 
 TEST(FileOpen, DirectoriesDevicesAndOddNamesFail) {
     mkdir("adir", 0755);
+    mkfifo("apipe", 0644);  // opening a pipe to read would wait for a writer
     struct {
         std::string path;
         const char* status;
     } cases[] = {
         {"adir", "old"},     {"adir", "unknown"},       {"/dev/null", "old"},
         {"/dev/null", "unknown"}, {"     ", "unknown"}, {std::string("a\0b", 3), "unknown"},
-        {"no/such/dir/f.ps", "unknown"},
+        {"no/such/dir/f.ps", "unknown"}, {"apipe", "old"}, {"apipe", "unknown"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);

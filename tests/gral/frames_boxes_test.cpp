@@ -1,11 +1,14 @@
 // Console record set-up, menu frames, message boxes and their pauses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "boxes.h"
 #include "console_run.h"
 #include "frames.h"
 #include "gral_expect.h"
 #include "iocom.h"
+#include "units.h"
 
 TEST(Frames, MenuFrameAndTail) {
     iocom_standard();
@@ -52,6 +55,20 @@ TEST(Frames, InitsioAnnouncesAndReports) {
                                 " pause after warning or error:  T",
                                 " @@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@"})),
               std::string::npos);
+}
+
+// On another unit the report lines go there and the frame stays on the standard output unit.
+TEST(Frames, WritesioOnAFileUnit) {
+    iocom_standard();
+    ASSERT_TRUE(ufopen(20, "report.txt", uway::write));
+    transcript t = run_console("", [] { writesio(20); });
+    ASSERT_TRUE(uclose(20));
+    const std::string at = " @@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@";
+    EXPECT_EQ(t.out, lines({at, " @ subroutine writesio   ", " @==========================================", at}));
+    const std::string report = read_file("report.txt");
+    const std::string head = lines({" INPUT/OUTPUT SET UP:", " standard  input unit        =  5"});
+    EXPECT_EQ(report.substr(0, head.size()), head);
+    EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 11);
 }
 
 TEST(Boxes, ErrorBoxWithPause) {

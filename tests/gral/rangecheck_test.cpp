@@ -126,3 +126,41 @@ TEST(RangeCheck, Crevin2InsideNaNAndInvertedRange) {
     EXPECT_EQ(mid, 1.0f);
     EXPECT_EQ(ierr, 1);
 }
+
+TEST(RangeCheck, CinvinWholeDialogueGoingOn) {
+    iocom_standard();
+    int v = 36, ierr = 0;
+    transcript t = run_console("n\n\n", [&] { cinvin(v, 1, 35, "ssubplot   ", "subplot nb", ierr); });
+    EXPECT_EQ(t.out, cinvin_body() + expect::sorryface() +
+                         " UNRECOVERABLE ERROR =====> QUITTING ADVISED\n" +
+                         expect::yesno("STOP", "Yes", "No ") +
+                         " ENTERING THE TWILIGHT ZONE OF COMPUTING !\n"
+                         " THE VALIDITY OF WHAT FOLLOWS IS QUESTIONABLE\n" +
+                         expect::pause() + expect::star_line());
+}
+
+TEST(RangeCheck, Crevin2WholeDialoguesOfTheQuestions) {
+    const std::string body = expect::error_head("crevin     ") + " Problem in subroutine: scolor\n" +
+                             " red (%) =      120.000000 outside [        0.000000 ,      100.000000 ]\n" +
+                             " ==> RESET red (%) =      100.000000\n";
+    iocom_standard();
+    float v = 120.0f;
+    int ierr = 0, g = 2;
+    transcript t = run_console("\n\n", [&] { crevin2("red (%)", v, 0.0f, 100.0f, "scolor     ", g, ierr); });
+    EXPECT_EQ(t.out, body + " RECOVERABLE ERROR ==> RESUMING EXECUTION ADVISED\n" +
+                         expect::yesno("RESUME", "Yes", "Yes") + " RESUMING EXECUTION\n" +
+                         expect::pause() + expect::star_line());
+
+    v = 120.0f;
+    g = 4;
+    t = run_console("", [&] { crevin2("red (%)", v, 0.0f, 100.0f, "scolor     ", g, ierr); });
+    EXPECT_TRUE(t.ended);
+    EXPECT_EQ(t.status, 2);
+    EXPECT_EQ(v, 120.0f);
+    EXPECT_EQ(t.out, expect::error_head("crevin     ") + " Problem in subroutine: scolor\n" +
+                         " red (%) =      120.000000 outside [        0.000000 ,      100.000000 ]\n" +
+                         expect::sorryface() + " UNRECOVERABLE ERROR\n EXECUTION STOPPED BY PROGRAM\n" +
+                         " Copying the above information\n and sending it to the program author\n" +
+                         " might be helpful\n" + expect::star_line());
+    EXPECT_EQ(t.err, "tavernolisk: run stopped\n");
+}

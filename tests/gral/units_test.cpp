@@ -1,6 +1,8 @@
 // The unit layer: console lines in memory, file units, end of input.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "console_run.h"
 #include "runend.h"
 #include "units.h"
@@ -76,4 +78,13 @@ TEST(Units, ConfinedPathsStayInTheirFolder) {
     EXPECT_TRUE(uclose(22));
     units_confine("");
     EXPECT_EQ(read_file("etc..xyplot.ps"), "%!PS\n");
+}
+
+TEST(Units, PipesAreNeverOpened) {
+    ASSERT_EQ(system("rm -f fifo && mkfifo fifo"), 0);
+    EXPECT_FALSE(ufopen(20, "fifo", uway::read));
+    EXPECT_FALSE(ufopen(20, "fifo", uway::write));
+    EXPECT_FALSE(ufopen(20, "fifo", uway::replace));
+    EXPECT_TRUE(ufopen(20, "/dev/null", uway::write));
+    EXPECT_TRUE(uclose(20));
 }

@@ -1,7 +1,10 @@
 // Whole-program sessions: start-up, the main menu, settings, plot life cycle, drawing, quitting.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
+#include <sstream>
+#include <utility>
 
 #include "gs_check.h"
 #include "plotrec.h"
@@ -165,6 +168,60 @@ TEST(Session, SettingsDialogueTexts) {
     EXPECT_NE(t.out.find(main_menu(v)), std::string::npos);
 }
 
+TEST(Session, EachSettingsCommandAsksItsQuestion) {
+    struct asked {
+        const char* input;
+        const char* line;  // the line that asks
+    };
+    const asked cases[] = {
+        {"18\nx\n", "enter plot file name (character*10)"},
+        {"41\n\n", "whether to draw stereo frame ?"},
+        {"60\n\n", "Enter azimuth in degrees"},
+        {"61\n\n", "Enter dip or plunge in degrees"},
+        {"62\n\n", "Enter rake in degrees"},
+        {"63\n\n", "Enter cone half angle in degrees"},
+        {"64\n\n\n", "Enter intial angle in degrees"},
+        {"64\n\n\n", "Enter final angle in degrees"},
+        {"70\n\n", "Enter great circle increments (deg & integer)"},
+        {"71\n\n\n", "Enter 1st great circle dip (deg)"},
+        {"71\n\n\n", "Enter 2nd great circle dip (deg)"},
+        {"80\n\n", "Enter small circle increments (deg & integer)"},
+        {"81\n\n\n", "Enter 1st small circle 1/2 angle (deg)"},
+        {"81\n\n\n", "Enter 2nd small circle 1/2 angle (deg)"},
+        {"90\n\n", "Enter Full(1) or half sphere(2) (1/2)?"},
+        {"11\n\n", "Enter command"},
+    };
+    for (const asked& c : cases) {
+        transcript t = session(std::string("\n") + c.input + "9999\n");
+        EXPECT_EQ(t.status, 0) << c.line;
+        EXPECT_NE(t.out.find(L(c.line)), std::string::npos) << c.line;
+        EXPECT_EQ(count_of(t.out, "@ subroutine tavernolisk"), 2u) << c.line;  // no further reads
+    }
+}
+
+TEST(Session, SmallCircleCommandsPrintTheirOrientation) {
+    const std::string orientation =
+        L("Axis azimuth =    90.00") + L("Axis plunge  =    45.00") + L("1/2 angle    =    30.00");
+    std::remove("cone.ps");
+    transcript t = session("\n400\n" + open_answers("cone.ps") + "500\n20\n\n9999\n");
+    EXPECT_EQ(t.status, 0) << t.err;
+    // 400 prints after its plot opening, right before the menu.
+    EXPECT_NE(t.out.find(orientation + L(std::string(43, '@')) + L("@ subroutine tavernolisk")),
+              std::string::npos)
+        << t.out;
+    EXPECT_NE(t.out.find(orientation + L("intial angle =    90.00") + L("final  angle =   270.00") +
+                         L("N.B: initial & final angles from dip") +
+                         L("     lower sphere in [90,270]") + L(std::string(43, '@')) +
+                         L("@ subroutine tavernolisk")),
+              std::string::npos)
+        << t.out;
+    std::vector<int> p = path_points(read_file("cone.ps"));
+    ASSERT_EQ(p.size(), 43u + 2u);
+    EXPECT_EQ(p[43], 80);
+    EXPECT_EQ(p[44], 39);
+    expect_good_plot("cone.ps", 1);
+}
+
 TEST(Session, ScalingCommandAdjustsSubplotOneForEverySizeType) {
     // Size type 2, then command 13 (not listed) changes the scale of subplot 1 to 5 cm.
     transcript t = session("\n11\n2\n13\ny\n\n\n5\n\n\n5\n9999\n");
@@ -233,6 +290,53 @@ TEST(Session, EachDrawingCommandOnAFreshPlot) {
     }
 }
 
+// Points of the last stroked path of a plot file, in user units of a subplot of s cm per unit
+// centred at (10.5, 12.0) cm on the page (28.35 points per cm).
+std::vector<std::pair<double, double>> last_path_user_units(const std::string& ps, double s) {
+    std::vector<std::pair<double, double>> path, last;
+    std::istringstream in(ps);
+    std::string line;
+    while (std::getline(in, line)) {
+        double x = 0.0, y = 0.0;
+        char op[16] = {0};
+        if (line == "newpath") {
+            path.clear();
+        } else if (line == "stroke") {
+            last = path;
+        } else if (std::sscanf(line.c_str(), "%lf %lf %15s", &x, &y, op) == 3 &&
+                   (std::string(op) == "moveto" || std::string(op) == "lineto")) {
+            path.push_back({(x / 28.35 - 10.5) / s, (y / 28.35 - 12.0) / s});
+        }
+    }
+    return last;
+}
+
+TEST(Session, AxisAndSlipVectorAsRadialTicks) {
+    // Symbol 100 chosen in the menu that each command shows; both land at the Schmidt radius
+    // sqrt(2) sin(22.5 deg) of a plunge of 45 degrees, the tick running 0.2 further out.
+    const double r = std::sqrt(2.0) * std::sin(22.5 * 3.14159265358979323846 / 180.0);
+    struct tickcase {
+        const char* command;
+        double ux, uy;  // unit direction of the tick on the page
+    };
+    // Axis: azimuth 90, plunge 45, east of the centre. Slip vector: plane striking 90, dipping 45,
+    // rake -90: down the dip, azimuth 180, plunge 45, south of the centre.
+    for (const tickcase& c : {tickcase{"100", 1.0, 0.0}, tickcase{"300", 0.0, -1.0}}) {
+        const std::string file = std::string("tick_") + c.command + ".ps";
+        std::remove(file.c_str());
+        transcript t = session(std::string("\n") + c.command + "\n" + open_answers(file) +
+                               "10\n100\n99\n20\n\n9999\n");
+        EXPECT_EQ(t.status, 0) << t.err;
+        const auto path = last_path_user_units(read_file(file), 8.0);
+        ASSERT_EQ(path.size(), 2u) << c.command;
+        EXPECT_NEAR(path[0].first, r * c.ux, 2e-3) << c.command;
+        EXPECT_NEAR(path[0].second, r * c.uy, 2e-3) << c.command;
+        EXPECT_NEAR(path[1].first, (r + 0.2) * c.ux, 2e-3) << c.command;
+        EXPECT_NEAR(path[1].second, (r + 0.2) * c.uy, 2e-3) << c.command;
+        expect_good_plot(file, 1);
+    }
+}
+
 TEST(Session, StereonetPointCounts) {
     std::remove("net600.ps");
     session("\n600\n" + open_answers("net600.ps") + "90\n1\n600\n9999\n\n");
@@ -267,6 +371,22 @@ TEST(Session, ZeroAndNegativeStepsDrawNothingOfThatFamily) {
     std::vector<int> p = path_points(read_file("zero.ps"));
     EXPECT_EQ(p.size(), 43u);
     expect_good_plot("zero.ps", 1);
+}
+
+TEST(Session, LimitedNetStepsDownwardAndStopsRepeatingTurns) {
+    // A negative step runs from the first dip down to the second: 80, 75, ..., 10.
+    std::remove("down.ps");
+    session("\n71\n80\n10\n70\n-5\n603\n" + open_answers("down.ps") + "9999\n\n");
+    std::vector<int> p = path_points(read_file("down.ps"));
+    ASSERT_EQ(p.size(), size_t(43 + 15 + 36));
+    // Dips over a million turns: the circles repeat after one turn, the loop ends after ten.
+    std::remove("turns.ps");
+    transcript t = session("\n71\n-1e9\n1e9\n70\n1\n80\n0\n603\n" + open_answers("turns.ps") +
+                           "9999\n\n");
+    EXPECT_EQ(t.status, 0) << t.err;
+    p = path_points(read_file("turns.ps"));
+    EXPECT_EQ(p.size(), size_t(43 + 3600));
+    expect_good_plot("turns.ps", 1);
 }
 
 TEST(Session, SecondDrawingOnTheOpenPlotAndCommandTen) {
@@ -323,7 +443,7 @@ TEST(Session, QuitConfirmation) {
     std::string ps = read_file("quit.ps");
     EXPECT_EQ(path_points(ps).size(), 44u);
     EXPECT_NE(ps.find("%%EOF"), std::string::npos);
-    EXPECT_EQ(count_of(t.out, "@ subroutine intplinit"), 1u);  // one opening
+    EXPECT_EQ(count_of(t.out, "Choose postcript plot file name"), 1u);  // one opening
     expect_good_plot("quit.ps", 1);
 }
 

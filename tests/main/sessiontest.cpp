@@ -3,42 +3,11 @@
 
 #include <sstream>
 
-#include "anglerad.h"
-#include "axsymbols.h"
-#include "circles.h"
-#include "fixparams.h"
-#include "iocom.h"
-#include "levels.h"
-#include "plotrec.h"
-#include "projection.h"
-#include "psparams.h"
-#include "pswrite.h"
-#include "runinfo.h"
-#include "runpoint.h"
-#include "stereoframe.h"
-#include "sysquery.h"
 #include "tavernolisk.h"
+#include "wholerun.h"
 
 transcript session(const std::string& input) {
-    iocom = {};
-    runinfo2com = {};
-    anglerad = {};
-    sprojtype = {};
-    schmidtparams = {};
-    wulfparams = {};
-    dspgcbk = {};
-    axf = {};
-    dspaxbk = {};
-    stefram2 = {};
-    ptblock = {};
-    plevblock = {};
-    pfixblock = {};
-    plt1blk = {};
-    plt2blk = {};
-    pltcharblk = {};
-    psparams = {};
-    psdevstate = {};
-    sys_fixed_answers();
+    records_reset();
     return run_console(input, [] { tavernolisk(); });
 }
 

@@ -36,4 +36,45 @@ inline std::string warning_head(const std::string& name) {
 
 inline std::string pause() { return " ===> HIT RETURN TO CONTINUE\n"; }
 
+// The frowning face of the stop dialogues: a blank line, 18 rows after four blanks, a blank line.
+inline std::string sorryface() {
+    static const char* const rows[18] = {
+        "            &&&&&&&&&&&&",
+        "        &&                &&",
+        "     &&                      &&",
+        "   &&                          &&",
+        "  &&                            &&",
+        " &&                              &&",
+        " &        &&&          &&&        &",
+        "&&        &&&          &&&        &&",
+        "&&                                &&",
+        "&&                                &&",
+        "&&                                &&",
+        " &          &&&&&&&&&&&&          &",
+        " &&      &&&            &&&      &&",
+        "  &&   &&                  &&   &&",
+        "   &&                          &&",
+        "     &&                      &&",
+        "        &&                &&",
+        "            &&&&&&&&&&&&",
+    };
+    std::string s = rep(6, ' ') + "\n";
+    for (const char* r : rows) {
+        std::string line = rep(4, ' ') + r;
+        line.resize(44, ' ');
+        s += line + "\n";
+    }
+    return s + rep(6, ' ') + "\n";
+}
+
+// A yes/no question on the error units answered once: question, default and answer words
+// ("Yes" or "No ").
+inline std::string yesno(const std::string& question, const std::string& dflt,
+                         const std::string& answer) {
+    const std::string dots = " " + rep(42, '.') + "\n";
+    return dots + " " + question + " ?\n Enter (0/1)(n/y)(N/Y)\n" +
+           " or return for default value or h for help\n Default = " + dflt +
+           "\n New value =  " + answer + "\n" + dots;
+}
+
 }  // namespace expect

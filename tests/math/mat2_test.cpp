@@ -94,3 +94,28 @@ TEST(Mat2, NaNDeterminantIsNotSingular) {
     transcript t = run_console("", [&] { minv2d(A, B); });
     EXPECT_EQ(t.out, "");
 }
+
+TEST(Mat2, SingularMatrixWholeDialogues) {
+    iocom_standard();
+    const float B[4] = {1, 2, 2, 4};
+    float A[4];
+    const std::string box =
+        expect::error_head("minv2d     ") + " det(B) =       0.000    \n" +
+        " b(1,1) =        1.00     b(1,2) =        2.00    \n" +
+        " b(2,1) =        2.00     b(2,2) =        4.00    \n => Cannot Invert B\n" +
+        expect::sorryface() + " UNRECOVERABLE ERROR ==> QUITTING ADVISED\n";
+    transcript t = run_console("n\n", [&] { minv2d(A, B); });
+    EXPECT_FALSE(t.ended);
+    EXPECT_EQ(t.out, box + expect::yesno("STOP", "Yes", "No ") +
+                         " ENTERING THE TWILIGHT ZONE OF COMPUTING !\n"
+                         " THE VALIDITY OF WHAT FOLLOWS IS QUESTIONABLE\n RESUMING EXECUTION\n");
+
+    t = run_console("y\n", [&] { minv2d(A, B); });
+    EXPECT_TRUE(t.ended);
+    EXPECT_EQ(t.status, 2);
+    EXPECT_EQ(t.err, "tavernolisk: run stopped\n");
+    EXPECT_EQ(t.out, box + expect::yesno("STOP", "Yes", "Yes") +
+                         " EXECUTION STOPPED BY USER\n AFTER UNRECOVERABLE ERROR\n" +
+                         " Copying the above information\n and sending it to the program author\n" +
+                         " might be helpful\n" + expect::star_line());
+}

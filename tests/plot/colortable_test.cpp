@@ -119,6 +119,7 @@ TEST(ColourTable, OneEntry) {
     index = 8;
     EXPECT_EQ(out_of("", [&] { scolorrgb(index, shortname, r, g, b, 3); }), "");
     EXPECT_EQ(shortname.str(), "Grey");
+    EXPECT_EQ(pltcharblk.colornam[8].str(), "Grey    ");  // stored back cut
     EXPECT_EQ(r, 80.0f);
     // An index outside the table in a read-back mode is refused.
     index = 13;

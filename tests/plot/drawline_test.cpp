@@ -76,6 +76,10 @@ TEST(Polyline, NothingReachesAClosedPlot) {
         cmtext2(x[0], y[0], "a");
     });
     EXPECT_EQ(devrec_log(), "");
+    // The chunk copier still reports a polyline without points.
+    const std::string out = out_of("", [&] { usline(x, y, 0); });
+    EXPECT_NE(out.find(" attempt to read past array\n"), std::string::npos);
+    EXPECT_EQ(devrec_log(), "");
 }
 
 TEST(ChunkCopier, LastPointAndPastTheEnd) {

@@ -194,6 +194,9 @@ TEST(PlotLife, SetUpMenuColourListingAndAttributeChoice) {
               std::string::npos);
     EXPECT_NE(out.find(" Enter index of color to modify\n inside  [1,12]\n"), std::string::npos);
     EXPECT_NE(out.find(" color index ...................10 2\n"), std::string::npos);
+    // The set-up's name text holds 45 characters.
+    EXPECT_NE(out.find(" new    color  name ............20 Red" + rep(42, ' ') + "\n"),
+              std::string::npos);
     EXPECT_EQ(plt2blk.linewidth, 0.05f);
     EXPECT_EQ(devrec_log(), "intslinewidth w=1.418\n");
 }

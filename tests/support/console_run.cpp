@@ -1,12 +1,44 @@
 // In-memory console runs for transcript tests.
 #include "console_run.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
 
 #include "iocom.h"
 #include "runend.h"
 #include "units.h"
+
+namespace {
+
+// Each test process works in a fresh folder of its own, so tests that run at the same time never
+// share the files they write (plot files, settings files), and nothing lands in the source tree.
+class scratch_folder : public ::testing::Environment {
+  public:
+    void SetUp() override {
+        char* cwd = getcwd(nullptr, 0);
+        if (cwd) home_ = cwd;
+        std::free(cwd);
+        std::string tmpl = (std::filesystem::temp_directory_path() / "tavtest.XXXXXX").string();
+        if (mkdtemp(tmpl.data()) && chdir(tmpl.c_str()) == 0) dir_ = tmpl;
+    }
+    void TearDown() override {
+        if (dir_.empty()) return;
+        if (!home_.empty() && chdir(home_.c_str()) != 0) return;
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+
+  private:
+    std::string home_, dir_;
+};
+
+::testing::Environment* const g_scratch = ::testing::AddGlobalTestEnvironment(new scratch_folder);
+
+}  // namespace
 
 void iocom_standard() {
     iocom = {};
