@@ -70,14 +70,6 @@ void ps_open_by_hand(const std::string& path, int flavour) {
     ASSERT_TRUE(ufopen(50, path, uway::write));
 }
 
-std::vector<std::string> split_lines(const std::string& text) {
-    std::vector<std::string> v;
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line)) v.push_back(line);
-    return v;
-}
-
 std::vector<std::string> file_lines(const std::string& path) { return split_lines(read_file(path)); }
 
 const std::vector<std::string>& compressed_prologue() {

@@ -34,7 +34,6 @@ const std::vector<std::string>& compressed_prologue();
 std::vector<std::string> file_lines(const std::string& path);
 
 // Lines of a text.
-std::vector<std::string> split_lines(const std::string& text);
 
 // The console lines of a transcript that contain the given text.
 int count_lines_with(const std::string& text, const std::string& what);

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "../math/box_lines.h"
+#include "expect_lines.h"
 #include "console_run.h"
 #include "fileopen.h"
 #include "iocom.h"

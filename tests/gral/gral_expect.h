@@ -4,6 +4,8 @@
 #include <initializer_list>
 #include <string>
 
+#include "expect_lines.h"
+
 // Lines joined as the console shows them, each ending in a newline.
 inline std::string lines(std::initializer_list<std::string> ls) {
     std::string s;
@@ -17,11 +19,7 @@ inline const std::string kSlashes = " //////////////////////////////////////////
 inline const std::string kHitReturn = " ===> HIT RETURN TO CONTINUE";
 
 // Error box header naming an 11-character routine name.
-inline std::string error_head(const std::string& name11) {
-    const std::string side = " ***                                     ***";
-    return lines({kStars, kStars, side, " ***        subroutine " + name11 + "       ***", side,
-                  " ***                ERROR                ***", side, kStars, kStars});
-}
+inline std::string error_head(const std::string& name11) { return expect::error_head(name11); }
 
 // The closing of an error box with the pause.
 inline std::string error_tail() { return lines({kHitReturn, kStars}); }

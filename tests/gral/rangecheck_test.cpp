@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "../math/box_lines.h"
+#include "expect_lines.h"
 #include "console_run.h"
 #include "iocom.h"
 #include "rangecheck.h"

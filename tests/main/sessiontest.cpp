@@ -32,10 +32,3 @@ std::vector<int> path_points(const std::string& ps_text) {
     return counts;
 }
 
-std::vector<std::string> split_lines(const std::string& text) {
-    std::vector<std::string> v;
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line)) v.push_back(line);
-    return v;
-}

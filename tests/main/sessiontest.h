@@ -16,4 +16,3 @@ std::string open_answers(const std::string& file);
 std::vector<int> path_points(const std::string& ps_text);
 
 // The console lines of a transcript.
-std::vector<std::string> split_lines(const std::string& text);

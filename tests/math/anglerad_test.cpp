@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "anglerad.h"
-#include "box_lines.h"
+#include "expect_lines.h"
 #include "console_run.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "box_lines.h"
+#include "expect_lines.h"
 #include "console_run.h"
 #include "mat2.h"
 

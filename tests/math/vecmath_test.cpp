@@ -5,7 +5,7 @@
 #include <string>
 
 #include "anglerad.h"
-#include "box_lines.h"
+#include "expect_lines.h"
 #include "console_run.h"
 #include "iocom.h"
 #include "vecmath.h"

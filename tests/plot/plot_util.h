@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "../math/box_lines.h"
+#include "expect_lines.h"
 #include "anglerad.h"
 #include "console_run.h"
 #include "fields.h"

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 struct transcript {
     int status = 0;    // 0 when the body returned; otherwise the status the run ended with
@@ -16,6 +17,9 @@ void iocom_standard();
 
 // Runs body with the console reading input; collects what it writes.
 transcript run_console(const std::string& input, const std::function<void()>& body);
+
+// The lines of a text, without their newlines.
+std::vector<std::string> split_lines(const std::string& text);
 
 // Reads a whole file; "" when it cannot be read.
 std::string read_file(const std::string& path);
