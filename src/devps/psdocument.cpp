@@ -192,10 +192,10 @@ void intplinit(vtext name, const int& mode) {
             say("vekto7_ini.txt updated or created");
             menutail();
         } else {
-            warninghead("intplinit  ", " 8.0", "19-03-2009");
+            errorhead("intplinit  ", " 8.0", "19-03-2009");
             say("Could not write the settings file vekto7_ini.txt");
             say("===> SETTINGS NOT SAVED");
-            warningtail00();
+            errortail00();
         }
     }
     const int flag = mode % 2;

@@ -99,10 +99,10 @@ void intplinit(vtext name, const int& mode) {
             qzline("wendo1_ini_u.txt updated or created");
             qzdashes(43);
         } else {
-            warninghead(QZ_ID_INTPLINIT);
+            errorhead(QZ_ID_INTPLINIT);
             qzline("Could not write the settings file wendo1_ini_u.txt");
             qzline("===> SETTINGS NOT SAVED");
-            warningtail00();
+            errortail00();
         }
     }
 

@@ -287,9 +287,9 @@ TEST_F(PsSettings, SettingsFileFollowsTheUnitLayer) {
     EXPECT_EQ(read_file(kFile), "");
 }
 
-// A settings file that cannot be replaced (here a folder holds its name): a warning, the old
+// A settings file that cannot be replaced (here a folder holds its name): an error box, the old
 // entry untouched, no temporary file left, and the plot still opens.
-TEST_F(PsSettings, UnwritableFileWarnsAndTheOpeningGoesOn) {
+TEST_F(PsSettings, UnwritableFileIsReportedAndTheOpeningGoesOn) {
     ASSERT_EQ(mkdir(kFile.c_str(), 0755), 0);
     ASSERT_EQ(mkdir((kFile + "/inside").c_str(), 0755), 0);
     transcript t = run_console("\n\nplot.ps\n", [] {
@@ -298,6 +298,7 @@ TEST_F(PsSettings, UnwritableFileWarnsAndTheOpeningGoesOn) {
         intplinit(name, mode);
     });
     EXPECT_FALSE(t.ended);
+    EXPECT_NE(t.out.find(" ***                ERROR                ***\n"), std::string::npos);
     EXPECT_NE(t.out.find(" Could not write the settings file vekto7_ini.txt\n ===> SETTINGS NOT SAVED\n"),
               std::string::npos);
     EXPECT_EQ(t.out.find("updated or created"), std::string::npos);

@@ -1,0 +1,10 @@
+// The window device's records back to program start: an open window is disposed of first.
+#include "qzdev.h"
+#include "qzrec.h"
+#include "wholerun.h"
+
+void device_reset() {
+    qzfinish();
+    view = {};
+    windevsize = {};
+}

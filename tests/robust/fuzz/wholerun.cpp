@@ -1,0 +1,112 @@
+// Whole runs from program start: the reset of every record, the scratch folder, plot checks.
+#include "wholerun.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "anglerad.h"
+#include "axsymbols.h"
+#include "circles.h"
+#include "fixparams.h"
+#include "iocom.h"
+#include "levels.h"
+#include "plotrec.h"
+#include "projection.h"
+#include "runend.h"
+#include "runinfo.h"
+#include "runpoint.h"
+#include "stereoframe.h"
+#include "sysquery.h"
+#include "tavernolisk.h"
+#include "units.h"
+
+void records_reset() {
+    for (int u = 0; u < 100; ++u)
+        if (u != kConsoleIn && u != kConsoleOut && uisopen(u)) uclose(u);
+    device_reset();
+    iocom = {};
+    runinfo2com = {};
+    anglerad = {};
+    trig = {};
+    angleradi = {};
+    anglerads = {};
+    sprojtype = {};
+    schmidtparams = {};
+    wulfparams = {};
+    dspgcbk = {};
+    axf = {};
+    cc2dbuff = {};
+    cc3dbuff = {};
+    dspaxbk = {};
+    stefram2 = {};
+    ptblock = {};
+    plevblock = {};
+    pfixblock = {};
+    plt1blk = {};
+    plt2blk = {};
+    pltcharblk = {};
+    pltbuff1 = {};
+    sys_fixed_answers();
+}
+
+int whole_run(const std::string& input, std::string* out, std::string* err) {
+    records_reset();
+    console_memory(input);
+    int status = -1;
+    try {
+        tavernolisk();
+    } catch (const run_end& e) {
+        status = e.status;
+    }
+    if (out) *out = console_output();
+    if (err) *err = console_errors();
+    console_memory("");
+    console_stdio();
+    return status;
+}
+
+std::string scratch_make(const std::string& base) {
+    std::string tmpl = base + "/runXXXXXX";
+    if (!mkdtemp(tmpl.data())) return {};
+    units_confine(tmpl);
+    return tmpl;
+}
+
+namespace {
+
+// The regular files directly in dir.
+std::vector<std::string> files_in(const std::string& dir) {
+    std::vector<std::string> v;
+    DIR* d = opendir(dir.c_str());
+    if (!d) return v;
+    while (dirent* e = readdir(d)) {
+        std::string p = dir + "/" + e->d_name;
+        struct stat st;
+        if (lstat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode)) v.push_back(p);
+    }
+    closedir(d);
+    return v;
+}
+
+}  // namespace
+
+void scratch_clear(const std::string& dir) {
+    for (const std::string& f : files_in(dir)) unlink(f.c_str());
+}
+
+std::vector<std::string> unfinished_plots(const std::string& dir) {
+    std::vector<std::string> bad;
+    for (const std::string& f : files_in(dir)) {
+        std::ifstream in(f, std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string end = "%%EOF\n";
+        if (text.compare(0, 2, "%!") == 0 &&
+            (text.size() < end.size() || text.compare(text.size() - end.size(), end.size(), end) != 0))
+            bad.push_back(f);
+    }
+    return bad;
+}

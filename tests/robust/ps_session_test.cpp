@@ -1,0 +1,182 @@
+// Whole sessions of the PostScript program in memory: a STOP with a plot open, plot and
+// settings files that cannot be written, and a long session of many pages and plot files.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "console_run.h"
+#include "gs_check.h"
+#include "sessions.h"
+#include "wholerun.h"
+
+namespace {
+
+bool ends_with(const std::string& s, const std::string& end) {
+    return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+// The plot file ends with its trailer and renders without error with every page it announces.
+void expect_finished_plot(const std::string& path, int pages) {
+    const std::string ps = read_file(path);
+    ASSERT_FALSE(ps.empty()) << path;
+    EXPECT_TRUE(ends_with(ps, "%%EOF\n")) << path;
+    EXPECT_EQ(int(count_of(ps, "%%Page:")), pages) << path;
+    gs_result g = gs_check(path);
+    ASSERT_TRUE(g.ran);
+    EXPECT_FALSE(g.error) << path << "\n" << g.log;
+    EXPECT_EQ(g.pages, pages) << path;
+}
+
+// Files written by the process may not grow beyond bytes while the object lives (a full disk).
+class file_size_limit {
+public:
+    explicit file_size_limit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit l = old_;
+        l.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &l);
+    }
+    ~file_size_limit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        signal(SIGXFSZ, SIG_DFL);
+    }
+
+private:
+    rlimit old_{};
+};
+
+std::string ps_open(const std::string& file) { return joined(opening(device::ps, file)); }
+
+const char kSettings[] = "vekto7_ini.txt";
+
+TEST(PsStop, StopAnswerWithAPlotOpenFinishesThePlotFile) {
+    std::remove("stop.ps");
+    // A singular scaling matrix: the error box's STOP question, answered with its default.
+    std::string out, err;
+    int status = whole_run("\n200\n" + ps_open("stop.ps") + "19\n0\n13\ny\n0\n0\n0\n0\n0\n0\n\n\n",
+                           &out, &err);
+    EXPECT_NE(status, 0);
+    EXPECT_NE(out.find("Cannot Invert B"), std::string::npos) << out;
+    expect_finished_plot("stop.ps", 2);
+}
+
+TEST(PsStop, ResumingAfterTheSingularScalingKeepsThePlotValid) {
+    std::remove("resume.ps");
+    std::string out, err;
+    int status = whole_run("\n200\n" + ps_open("resume.ps") +
+                               "13\ny\n0\n0\n0\n0\n0\n0\nn\n\n\n200\n600\n19\n0\n9999\n\n",
+                           &out, &err);
+    EXPECT_EQ(status, 0) << err;
+    expect_finished_plot("resume.ps", 2);
+}
+
+TEST(PsWriteFault, FullDiskIsReportedWithTheFileNameAndNoSuccess) {
+    std::remove("full.ps");
+    std::string out, err;
+    int status;
+    {
+        file_size_limit limit(20000);
+        status = whole_run("\n200\n" + ps_open("full.ps") + "600\n601\n20\n\n\n9999\n", &out, &err);
+    }
+    EXPECT_EQ(status, 0) << err;
+    EXPECT_NE(out.find(" Could not write the PostScript plot file\n full.ps\n"), std::string::npos)
+        << out;
+    EXPECT_NE(out.find("The PostScript plot file is incomplete"), std::string::npos);
+    EXPECT_EQ(out.find("The PostScript plot file is closed"), std::string::npos);
+}
+
+TEST(PsWriteFault, FullDiskAtEndOfInputIsReportedOnStandardError) {
+    std::remove("fulleof.ps");
+    std::string out, err;
+    int status;
+    {
+        file_size_limit limit(20000);
+        status = whole_run("\n200\n" + ps_open("fulleof.ps") + "600\n601\n", &out, &err);
+    }
+    EXPECT_NE(status, 0);
+    EXPECT_NE(err.find("end of input"), std::string::npos) << err;
+    EXPECT_NE(err.find("could not write the PostScript plot file fulleof.ps"), std::string::npos)
+        << err;
+}
+
+TEST(PsWriteFault, DeviceAsPlotFileIsRefusedAndAskedAgain) {
+    std::remove("after.ps");
+    std::string out, err;
+    int status = whole_run("\n200\n\n/dev/full\n\nafter.ps\n9999\n\n", &out, &err);
+    EXPECT_EQ(status, 0) << err;
+    EXPECT_NE(out.find(" COULD NOT OPEN FILE taver_nolisk.ps"), std::string::npos) << out;
+    EXPECT_NE(out.find(" ===> RETRYING"), std::string::npos);
+    expect_finished_plot("after.ps", 1);
+}
+
+TEST(PsWriteFault, UnwritableSettingsFileIsReportedAndTheOldOneKeptWhole) {
+    const std::string old = " F   1 LA4  1\n              \n";
+    write_file(kSettings, old);
+    std::remove("set.ps");
+    std::string out, err;
+    {
+        file_size_limit limit(0);
+        // New settings: overlay, copies, layout and flavour asked and answered with defaults.
+        whole_run("\n200\nn\n\n\n\n\nset.ps\n9999\n\n", &out, &err);
+    }
+    EXPECT_EQ(read_file(kSettings), old);
+    EXPECT_NE(out.find(" ***                ERROR                ***\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("Could not write the settings file vekto7_ini.txt"), std::string::npos) << out;
+    EXPECT_EQ(out.find("vekto7_ini.txt updated or created"), std::string::npos);
+    std::remove(kSettings);
+}
+
+TEST(PsWriteFault, ReadOnlyFolder) {
+    if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the super-user";
+    char tmpl[] = "roXXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    const std::string dir = tmpl;
+    chmod(dir.c_str(), 0555);
+    std::string out, err;
+    whole_run("\n200\nn\n\n\n\n\n" + dir + "/ro.ps\n\nrw.ps\n9999\n\n", &out, &err);
+    EXPECT_NE(out.find(" COULD NOT OPEN FILE taver_nolisk.ps"), std::string::npos) << out;
+    chmod(dir.c_str(), 0755);
+    rmdir(dir.c_str());
+    expect_finished_plot("rw.ps", 1);
+    std::remove(kSettings);
+}
+
+TEST(PsLongSession, ThousandsOfCommandsPagesAndPlotFilesStayValid) {
+    // Every 150th command closes the plot; the next drawing opens a new file. Every 7th pages.
+    std::string in = "\n";
+    int files = 0;
+    bool open = false;
+    std::vector<int> pages;
+    for (int i = 0; i < 3000; ++i) {
+        const int cmd = i % 3 == 0 ? 200 : (i % 3 == 1 ? 400 : 100);
+        in += std::to_string(cmd) + "\n";
+        if (!open) {
+            in += ps_open("long_" + std::to_string(files++) + ".ps");
+            pages.push_back(1);
+            open = true;
+        }
+        if (cmd == 100) in += "\n";
+        if (i % 7 == 6) {
+            in += "19\n0\n";
+            ++pages.back();
+        }
+        if (i % 150 == 149) {
+            in += "20\n\n";
+            open = false;
+        }
+    }
+    in += "9999\n";
+    for (int f = 0; f < files; ++f) std::remove(("long_" + std::to_string(f) + ".ps").c_str());
+    std::string out, err;
+    EXPECT_EQ(whole_run(in, &out, &err), 0) << err;
+    EXPECT_EQ(count_of(out, "@ subroutine tavernolisk"), 3000u + 3000 / 7 + 3000 / 150 + 1);
+    for (int f = 0; f < files; ++f) expect_finished_plot("long_" + std::to_string(f) + ".ps", pages[f]);
+}
+
+}  // namespace

@@ -1,0 +1,64 @@
+// Whole sessions of the window program in memory (off-screen): a STOP or the end of input with
+// the window open disposes of it, and a settings file that cannot be written is reported.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+
+#include <cstdio>
+
+#include "console_run.h"
+#include "qzrec.h"
+#include "sessions.h"
+#include "wholerun.h"
+
+namespace {
+
+// The window device draws off-screen without a display.
+const int kHeadless = unsetenv("DISPLAY");
+
+std::string qz_open() { return joined(opening(device::qz, "")); }
+
+TEST(QzStop, StopAnswerWithTheWindowOpenDisposesOfIt) {
+    std::string out, err;
+    int status = whole_run("\n200\n" + qz_open() + "600\n13\ny\n0\n0\n0\n0\n0\n0\n\n\n", &out, &err);
+    EXPECT_NE(status, 0);
+    EXPECT_NE(out.find("Cannot Invert B"), std::string::npos) << out;
+    EXPECT_NE(out.find("OPENING QUARTZ WINDOW"), std::string::npos);
+    EXPECT_EQ(view.qzwindow, nullptr);
+    EXPECT_EQ(view.qzcontext, nullptr);
+}
+
+TEST(QzStop, EndOfInputWithTheWindowOpenDisposesOfIt) {
+    std::string out, err;
+    int status = whole_run("\n200\n" + qz_open() + "19\n0\n400\n", &out, &err);
+    EXPECT_NE(status, 0);
+    EXPECT_NE(err.find("end of input"), std::string::npos);
+    EXPECT_EQ(view.qzwindow, nullptr);
+}
+
+TEST(QzWriteFault, UnwritableSettingsFileIsReportedAndTheOldOneKeptWhole) {
+    const char* file = "wendo1_ini_u.txt";
+    const std::string old = " 2 0\n \n";
+    write_file(file, old);
+    std::string out, err;
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit none = saved;
+    none.rlim_cur = 0;
+    setrlimit(RLIMIT_FSIZE, &none);
+    // New settings: page set-up 1, aliasing 1, the error box's pause, the window name.
+    int status = whole_run("\n200\nn\n1\n1\n\n\n9999\n\n", &out, &err);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    signal(SIGXFSZ, SIG_DFL);
+    EXPECT_EQ(status, 0) << err;
+    EXPECT_EQ(read_file(file), old);
+    EXPECT_NE(out.find(" ***                ERROR                ***\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("Could not write the settings file wendo1_ini_u.txt"), std::string::npos) << out;
+    EXPECT_EQ(out.find("wendo1_ini_u.txt updated or created"), std::string::npos);
+    std::remove(file);
+}
+
+}  // namespace

@@ -1,0 +1,76 @@
+// End of input after every line of a whole session, for both programs run as processes: the
+// run ends at once with a message and a failure status, and every plot file is finished.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "console_run.h"
+#include "gs_check.h"
+#include "progrun.h"
+#include "sessions.h"
+
+namespace {
+
+// Every PostScript file in dir ends with its trailer and renders with all its pages.
+void expect_finished_plots(const std::string& dir, const std::string& what) {
+    for (const char* name : {"first.ps", "second.ps"}) {
+        const std::string path = dir + "/" + name;
+        const std::string ps = read_file(path);
+        if (ps.empty()) continue;
+        EXPECT_EQ(ps.substr(ps.size() - 6), "%%EOF\n") << what << " " << name;
+        gs_result g = gs_check(path);
+        ASSERT_TRUE(g.ran);
+        EXPECT_FALSE(g.error) << what << " " << name << "\n" << g.log;
+        EXPECT_EQ(g.pages, int(count_of(ps, "%%Page:"))) << what << " " << name;
+    }
+}
+
+struct programcase {
+    const char* name;
+    const char* path;
+    device dev;
+};
+
+const programcase kPrograms[] = {{"ps", TAV_PS_PROGRAM, device::ps}, {"qz", TAV_QZ_PROGRAM, device::qz}};
+
+TEST(TruncatedSession, EndOfInputAfterEveryLineEndsTheRunAndFinishesThePlot) {
+    for (const programcase& p : kPrograms) {
+        const std::vector<std::string> lines = full_session(p.dev);
+        for (size_t k = 0; k < lines.size(); ++k) {
+            const std::string what = std::string(p.name) + " after " + std::to_string(k) + " lines";
+            const std::string dir = fresh_dir("trunc");
+            ASSERT_FALSE(dir.empty());
+            progresult r = run_program_file(p.path, dir, joined(lines, k), {}, 20);
+            ASSERT_TRUE(r.exited) << what;
+            EXPECT_NE(r.status, 0) << what;
+            EXPECT_NE(r.err.find("end of input"), std::string::npos) << what << "\n" << r.err;
+            EXPECT_FALSE(sanitizer_report(r.err)) << what << "\n" << r.err;
+            EXPECT_LT(r.seconds, 5.0) << what;
+            expect_finished_plots(dir, what);
+            std::filesystem::remove_all(dir);
+        }
+    }
+}
+
+TEST(TruncatedSession, WholeSessionsEndingWithAQuitCommandExitZero) {
+    for (const programcase& p : kPrograms) {
+        std::vector<std::string> quit999 = full_session(p.dev);
+        quit999.resize(quit999.size() - 2);
+        quit999.insert(quit999.end(), {"999", "", ""});  // close the plot, confirm with the default
+        for (const auto& lines : {full_session(p.dev), quit999}) {
+            const std::string dir = fresh_dir("whole");
+            progresult r = run_program_file(p.path, dir, joined(lines), {}, 20);
+            ASSERT_TRUE(r.exited) << p.name;
+            EXPECT_EQ(r.status, 0) << p.name << "\n" << r.err;
+            EXPECT_FALSE(sanitizer_report(r.err)) << r.err;
+            if (p.dev == device::ps) {
+                EXPECT_EQ(count_of(read_file(dir + "/first.ps"), "%%Page:"), 2u);
+                EXPECT_EQ(count_of(read_file(dir + "/second.ps"), "%%Page:"), 1u);
+            }
+            expect_finished_plots(dir, p.name);
+            std::filesystem::remove_all(dir);
+        }
+    }
+}
+
+}  // namespace
