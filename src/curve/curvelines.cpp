@@ -9,13 +9,7 @@
 #include "iocom.h"
 #include "units.h"
 
-void cvline(std::string_view text) {
-    std::string line(" ");
-    line.append(text);
-    uwrite(iocom.iuout, line);
-}
-
-void cvdashes() { cvline("-------------------------------------------"); }
+void cvdashes() { say("-------------------------------------------"); }
 
 int cvchoice() {
     ftext<35> question("your choice");

@@ -5,9 +5,7 @@
 #include <string_view>
 
 #include "ftext.h"
-
-// Writes one blank and the text as one line on the standard output unit.
-void cvline(std::string_view text);
+#include "say.h"
 
 // The separator line of the curve menus: 43 dashes.
 void cvdashes();

@@ -25,7 +25,7 @@ struct scratch {
 // Defaults of every group, with the mode of the overview (4 shows each routine's menu).
 void initialise(scratch& s, const int& inter) {
     submenuhead(kName, kVersion, kDate);
-    cvline("INITIALIZING CURVES PARAMETERS");
+    say("INITIALIZING CURVES PARAMETERS");
     s.count = mparfix;
     scparfixnb(s.count, 1);
     for (int slot = 1; slot <= mparfix; ++slot) {
@@ -44,13 +44,13 @@ void initialise(scratch& s, const int& inter) {
 
 // Head line and one row per slot in use of the fixed-parameter table.
 void fixedtable() {
-    cvline("name       value     type   index");
+    say("name       value     type   index");
     int n = pfixblock.nparfix < mparfix ? pfixblock.nparfix : mparfix;
     for (int i = 0; i < n; ++i) {
         std::string row = "     " + pfixblock.pfixname[i].str() + " " +
                           pfixblock.pfixvalue[i].str().substr(0, 9) + "  " +
                           fi(pfixblock.ipfixtype[i], 1) + " ......." + fi(i + 1, 2);
-        cvline(row);
+        say(row);
     }
 }
 
@@ -59,29 +59,29 @@ void runpoint_lines(const char* const (&labels)[7]) {
     const std::string values[7] = {fi(mp, 6),          fi(ptblock.np, 6),  f83(ptblock.rnseg),
                                    f83(ptblock.pti),   f83(ptblock.ptf),   f83(ptblock.ptd),
                                    ptblock.ptname.str()};
-    for (int i = 0; i < 7; ++i) cvline(labels[i] + values[i]);
+    for (int i = 0; i < 7; ++i) say(labels[i] + values[i]);
 }
 
 // Listing of every curve parameter (mode 6).
 void listing() {
     submenuhead(kName, kVersion, kDate);
     cvdashes();
-    cvline("                 CURVES");
-    cvline("         1 - FIXED PARAMETERS");
-    cvline("max nb of fixed params    : " + fi(mparfix, 6));
-    cvline("current nb of fixed params: " + fi(pfixblock.nparfix, 6));
-    cvline("current fixed parameters:");
+    say("                 CURVES");
+    say("         1 - FIXED PARAMETERS");
+    say("max nb of fixed params    : " + fi(mparfix, 6));
+    say("current nb of fixed params: " + fi(pfixblock.nparfix, 6));
+    say("current fixed parameters:");
     fixedtable();
     cvdashes();
-    cvline("         2 - LEVEL PARAMETERS");
-    cvline("level name ...............: " + plevblock.levname.str());
-    cvline("level initial value ......: " + f83(plevblock.levi));
-    cvline("level final   value ......: " + f83(plevblock.levf));
-    cvline("level increment ..........: " + f83(plevblock.levd));
-    cvline("single level value .......: " + f83(plevblock.levi));
-    cvline("nb of level curves .......: " + fi(plevblock.nlev, 6));
+    say("         2 - LEVEL PARAMETERS");
+    say("level name ...............: " + plevblock.levname.str());
+    say("level initial value ......: " + f83(plevblock.levi));
+    say("level final   value ......: " + f83(plevblock.levf));
+    say("level increment ..........: " + f83(plevblock.levd));
+    say("single level value .......: " + f83(plevblock.levi));
+    say("nb of level curves .......: " + fi(plevblock.nlev, 6));
     cvdashes();
-    cvline("         3 - RUNNING POINT PARAMETERS");
+    say("         3 - RUNNING POINT PARAMETERS");
     const char* const labels[7] = {
         "max nb of points .........: ", "nb of points to draw .....: ", "nb of segments to draw ...: ",
         "initial value ............: ", "final   value ............: ", "increment ................: ",
@@ -96,23 +96,23 @@ void menu(scratch& s) {
     for (;;) {
         submenuhead(kName, kVersion, kDate);
         cvdashes();
-        cvline("           CURVES PARAMETERS");
+        say("           CURVES PARAMETERS");
         cvdashes();
-        cvline("         1 - FIXED PARAMETERS");
-        cvline("max nb of fixed params .......... " + fi(mparfix, 6));
-        cvline("current nb of fixed params ...100 " + fi(pfixblock.nparfix, 6));
-        cvline("current fixed parameters:");
+        say("         1 - FIXED PARAMETERS");
+        say("max nb of fixed params .......... " + fi(mparfix, 6));
+        say("current nb of fixed params ...100 " + fi(pfixblock.nparfix, 6));
+        say("current fixed parameters:");
         fixedtable();
         cvdashes();
-        cvline("         2 - LEVEL PARAMETERS");
-        cvline("nb of level curves ...........200 " + fi(plevblock.nlev, 6));
-        cvline("level initial value ..........210 " + f83(plevblock.levi));
-        cvline("level final   value ..........210 " + f83(plevblock.levf));
-        cvline("level increment ..............210 " + f83(plevblock.levd));
-        cvline("single level value ...........210 " + f83(plevblock.levi));
-        cvline("level name ...................210 " + plevblock.levname.str());
+        say("         2 - LEVEL PARAMETERS");
+        say("nb of level curves ...........200 " + fi(plevblock.nlev, 6));
+        say("level initial value ..........210 " + f83(plevblock.levi));
+        say("level final   value ..........210 " + f83(plevblock.levf));
+        say("level increment ..............210 " + f83(plevblock.levd));
+        say("single level value ...........210 " + f83(plevblock.levi));
+        say("level name ...................210 " + plevblock.levname.str());
         cvdashes();
-        cvline("         3 - RUNNING POINT PARAMETERS");
+        say("         3 - RUNNING POINT PARAMETERS");
         const char* const labels[7] = {
             "max nb of points ................ ", "nb of points to draw .........300 ",
             "nb of segments to draw .......300 ", "initial value ................310 ",
@@ -120,7 +120,7 @@ void menu(scratch& s) {
             "name .........................330 "};
         runpoint_lines(labels);
         cvdashes();
-        cvline("EXIT ..........................99");
+        say("EXIT ..........................99");
         menutail();
         int choice = cvchoice();
 

@@ -28,24 +28,24 @@ std::string i4(int v) { return fi(v, 4); }
 
 // The initial, final and increment lines of the boxes.
 void bounds_lines(const series& s) {
-    cvline(" initial             = " + f83(s.levi));
-    cvline(" final               = " + f83(s.levf));
-    cvline(" increment           = " + f83(s.levd));
+    say(" initial             = " + f83(s.levi));
+    say(" final               = " + f83(s.levf));
+    say(" increment           = " + f83(s.levd));
 }
 
 // Error box of an inconsistent series; resets to one level of type 1.
 void inconsistent(series& s) {
     errorhead(kName, kVersion, kDate);
-    cvline("Levels computed from increment:");
-    cvline(" Calculation type    = " + i4(s.type));
+    say("Levels computed from increment:");
+    say(" Calculation type    = " + i4(s.type));
     bounds_lines(s);
-    cvline("==> INCONSISTENT LOOP");
-    cvline("==> NEED TO CORRECT IT");
-    cvline("==> SETTING SINGLE LEVEL");
+    say("==> INCONSISTENT LOOP");
+    say("==> NEED TO CORRECT IT");
+    say("==> SETTING SINGLE LEVEL");
     s.nlev = 1;
     s.type = 1;
-    cvline(" Nb of levels        = " + i4(s.nlev));
-    cvline(" Calculation type    = " + i4(s.type));
+    say(" Nb of levels        = " + i4(s.nlev));
+    say(" Calculation type    = " + i4(s.type));
     errortail00();
 }
 
@@ -66,22 +66,22 @@ void levels_from_increment(series& s) {
     bool large = r > 0.001f;
     if (large) {
         warninghead(kName, kVersion, kDate);
-        cvline("Levels computed from increment:");
-        cvline(" Calculation type    = " + i4(s.type));
-        cvline(" nb of levels        = " + i4(s.nlev));
+        say("Levels computed from increment:");
+        say(" Calculation type    = " + i4(s.type));
+        say(" nb of levels        = " + i4(s.nlev));
         bounds_lines(s);
-        cvline(" remainder/increment = " + f83(r));
-        cvline("==> large remainder");
+        say(" remainder/increment = " + f83(r));
+        say("==> large remainder");
     }
     if (s.type == 2 && r > 0.00005f) {
         s.levd = (s.levf - s.levi) / float(s.nlev - 1);
         if (large) {
-            cvline("==> RECOMPUTED:");
-            cvline(" increment = " + f83(s.levd));
+            say("==> RECOMPUTED:");
+            say(" increment = " + f83(s.levd));
             warningtail00();
         }
     } else if (s.type == 3 && large) {
-        cvline("==> final level not reached");
+        say("==> final level not reached");
         warningtail00();
     }
 }
@@ -96,12 +96,12 @@ void calculate(series& s) {
                 s.levd = 1.0f;
             } else {
                 errorhead(kName, kVersion, kDate);
-                cvline("Computing increment from nb of curves");
-                cvline(" Calculation type = " + i4(s.type));
-                cvline(" nb of curves = " + i4(s.nlev));
-                cvline("==> NEED nb > 0");
+                say("Computing increment from nb of curves");
+                say(" Calculation type = " + i4(s.type));
+                say(" nb of curves = " + i4(s.nlev));
+                say("==> NEED nb > 0");
                 s.nlev = 1;
-                cvline("==> RESET nb = " + i4(s.nlev));
+                say("==> RESET nb = " + i4(s.nlev));
                 errortail00();
                 continue;
             }
@@ -110,13 +110,13 @@ void calculate(series& s) {
             if (s.type == 1) continue;
         } else if (s.type == 4 && s.nlev != 1) {
             warninghead(kName, kVersion, kDate);
-            cvline("Single level:");
-            cvline(" Calculation type    = " + i4(4));
-            cvline(" nb of levels        = " + i4(s.nlev));
+            say("Single level:");
+            say(" Calculation type    = " + i4(4));
+            say(" nb of levels        = " + i4(s.nlev));
             bounds_lines(s);
-            cvline("==> RESETTING:");
+            say("==> RESETTING:");
             s.nlev = 1;
-            cvline(" Nb of levels        = " + i4(s.nlev));
+            say(" Nb of levels        = " + i4(s.nlev));
             warningtail00();
         }
         return;
@@ -137,9 +137,9 @@ void askincrement(series& s) {
         askreal(s.levd, "level increment value >0<");
         if (s.levd != 0.0f) return;
         warninghead(kName, kVersion, kDate);
-        cvline("Increment = " + f83(0.0f));
-        cvline("Increment MUST be non zero");
-        cvline("==> BACK TO QUERY");
+        say("Increment = " + f83(0.0f));
+        say("Increment MUST be non zero");
+        say("==> BACK TO QUERY");
         warningtail00();
     }
 }
@@ -153,9 +153,9 @@ void askcount(series& s) {
         inintegdef(s.nlev, q, s.nlev, ierr);
         if (s.nlev > 0) return;
         warninghead(kName, kVersion, kDate);
-        cvline("Nb of level curves = " + i4(s.nlev));
-        cvline("MUST BE > 0");
-        cvline("==> BACK TO QUERY");
+        say("Nb of level curves = " + i4(s.nlev));
+        say("MUST BE > 0");
+        say("==> BACK TO QUERY");
         warningtail00();
     }
 }
@@ -165,19 +165,19 @@ void menu(series& s, vtext levname) {
     for (;;) {
         submenuhead(kName, kVersion, kDate);
         cvdashes();
-        cvline("         CURVES LEVEL PARAMETER");
+        say("         CURVES LEVEL PARAMETER");
         cvdashes();
-        cvline("level name       : " + ctext(levname).str());
-        cvline("Calculation type = " + i4(s.type));
-        cvline("level initial value ...........10 " + f83(s.levi));
-        cvline("level final   value ...........11 " + f83(s.levf));
-        cvline("level increment ...............12 " + f83(s.levd));
-        cvline("modify init, final & inc ......13");
-        cvline("nb of level curves ............14 " + i4(s.nlev));
-        cvline("modify init, final & nb .......15");
-        cvline("single level value ............20 " + f83(s.levi));
+        say("level name       : " + ctext(levname).str());
+        say("Calculation type = " + i4(s.type));
+        say("level initial value ...........10 " + f83(s.levi));
+        say("level final   value ...........11 " + f83(s.levf));
+        say("level increment ...............12 " + f83(s.levd));
+        say("modify init, final & inc ......13");
+        say("nb of level curves ............14 " + i4(s.nlev));
+        say("modify init, final & nb .......15");
+        say("single level value ............20 " + f83(s.levi));
         cvdashes();
-        cvline("EXIT ..........................99");
+        say("EXIT ..........................99");
         menutail();
         int choice = cvchoice();
         switch (choice) {
@@ -241,11 +241,11 @@ void sclevel2(float& levi, float& levf, float& levd, int& nlev, int& lcalctype, 
 
     if (s.type < 0 || s.type > 4) {
         warninghead(kName, kVersion, kDate);
-        cvline("Calculation type = " + i4(s.type));
-        cvline("==> Unknown");
-        cvline("==> RESETTING TYPE TO USE INCREMENT");
+        say("Calculation type = " + i4(s.type));
+        say("==> Unknown");
+        say("==> RESETTING TYPE TO USE INCREMENT");
         s.type = 2;
-        cvline("Calculation type = " + i4(s.type));
+        say("Calculation type = " + i4(s.type));
         warningtail00();
     }
     calculate(s);

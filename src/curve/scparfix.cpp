@@ -79,22 +79,22 @@ void derive(slotwork& w) {
 // Warning box "Wrong type of parameter" of a value command for another type.
 void wrongtype() {
     warninghead(kName, kVersion, kDate);
-    cvline("Wrong type of parameter");
-    cvline("=====> NO ACTION");
+    say("Wrong type of parameter");
+    say("=====> NO ACTION");
     warningtail0();
 }
 
 // Command 20: the type list and the new type; values and texts stay as they are.
 void asktype(slotwork& w) {
     const std::string d28(28, '-');
-    cvline(d28);
-    cvline("Parameter type:");
-    cvline(d28);
-    cvline("name only - no value ......0");
-    cvline("real.......................1");
-    cvline("integer....................2");
-    cvline("character..................3");
-    cvline(d28);
+    say(d28);
+    say("Parameter type:");
+    say(d28);
+    say("name only - no value ......0");
+    say("real.......................1");
+    say("integer....................2");
+    say("character..................3");
+    say(d28);
     int ierr = 0;
     inintegvindef(w.type, q35("your choice"), w.type, 0, 3, ierr);
 }
@@ -115,22 +115,22 @@ void slotmenu(slotwork& w, int ifix1) {
         const char* const* lines = kValueLines[w.type >= 0 && w.type <= 3 ? w.type : 0];
         submenuhead(kName, kVersion, kDate);
         cvdashes();
-        cvline("          CURVES FIXED PARAMETERS    ");
+        say("          CURVES FIXED PARAMETERS    ");
         cvdashes();
-        cvline("max nb of fixed params ......... " + i6(mparfix));
-        cvline("current nb of fixed params ..... " + i6(pfixblock.nparfix));
+        say("max nb of fixed params ......... " + i6(mparfix));
+        say("current nb of fixed params ..... " + i6(pfixblock.nparfix));
         cvdashes();
-        cvline("Parameter to modify");
+        say("Parameter to modify");
         cvdashes();
-        cvline("index  .......................... " + i6(ifix1));
-        cvline("name ..........................10 " + ctext(w.name).str());
-        cvline("type ..........................20 " + i6(w.type));
-        cvline(std::string(lines[0]) + " " + f83(w.real));
-        cvline(std::string(lines[1]) + " " + i6(w.integer));
-        cvline(std::string(lines[2]) + " " + ctext(w.value).str());
-        cvline("info: " + w.info.str());
+        say("index  .......................... " + i6(ifix1));
+        say("name ..........................10 " + ctext(w.name).str());
+        say("type ..........................20 " + i6(w.type));
+        say(std::string(lines[0]) + " " + f83(w.real));
+        say(std::string(lines[1]) + " " + i6(w.integer));
+        say(std::string(lines[2]) + " " + ctext(w.value).str());
+        say("info: " + w.info.str());
         cvdashes();
-        cvline("EXIT ..........................99");
+        say("EXIT ..........................99");
         menutail();
         int choice = 0, ierr = 0;
         inintegdef(choice, q35("your choice"), 99, ierr);
@@ -185,18 +185,18 @@ void scparfixnb(int& nparfixa, const int& inter) {
     cinvin(n, 0, mparfix, kNbName, q35("nparfixa"), ierr);
     if (ierr != 0) {
         n = mparfix;
-        cvline("  ===> reset nparfixa = " + i6(n));
+        say("  ===> reset nparfixa = " + i6(n));
     }
     if (inter % 2 == 0) {
         for (;;) {
             submenuhead(kNbName, kNbVersion, kNbDate);
             cvdashes();
-            cvline("          CURVES FIXED PARAMETERS   ");
+            say("          CURVES FIXED PARAMETERS   ");
             cvdashes();
-            cvline("max nb of fixed params .......... " + i6(mparfix));
-            cvline("current nb of fixed params ....10 " + i6(n));
+            say("max nb of fixed params .......... " + i6(mparfix));
+            say("current nb of fixed params ....10 " + i6(n));
             cvdashes();
-            cvline("EXIT ..........................99");
+            say("EXIT ..........................99");
             menutail();
             int choice = cvchoice();
             if (choice == 99) break;
@@ -227,21 +227,21 @@ void scparfix1(vtext pfixnamea, int& ipfixtypea, float& pfixa, int& ipfixa, vtex
     cinvin(w.type, 0, 3, kName, q35("ipfixtypea"), ierr);
     if (ierr != 0) {
         w.type = 0;
-        cvline("  ===> reset ipfixtypea = " + i6(w.type));
+        say("  ===> reset ipfixtypea = " + i6(w.type));
     }
     int inuse = pfixblock.nparfix < mparfix ? pfixblock.nparfix : mparfix;
     if (inuse < 1) {
         warninghead(kName, kVersion, kDate);
-        cvline("nparfix = " + i6(pfixblock.nparfix));
-        cvline("need to set nparfix > 1 first");
-        cvline("=====> NO ACTION");
+        say("nparfix = " + i6(pfixblock.nparfix));
+        say("need to set nparfix > 1 first");
+        say("=====> NO ACTION");
         warningtail0();
         return;
     }
     cinvin(ifix1, 1, inuse, kName, q35("ifix1"), ierr);
     if (ierr != 0) {
         ifix1 = inuse;
-        cvline("  ===> reset ifix1 = " + i6(ifix1));
+        say("  ===> reset ifix1 = " + i6(ifix1));
     }
     if (stored && !loaded) load_slot(w, ifix1);
     derive(w);

@@ -29,9 +29,9 @@ outcome increment_from_np(int type) {
         return outcome::done;
     }
     errorhead(kName, kVersion, kDate);
-    cvline("Calculation type = " + fi(type, 6));
-    cvline("Computing increment from np = " + fi(ptblock.np, 6));
-    cvline("==> NEED TO SET np > 0");
+    say("Calculation type = " + fi(type, 6));
+    say("Computing increment from np = " + fi(ptblock.np, 6));
+    say("==> NEED TO SET np > 0");
     errortail00();
     return outcome::retry;
 }
@@ -51,13 +51,13 @@ outcome np_from_increment(int type, int inter) {
     bool consistent = (ptf >= pti && ptd > 0.0f) || (pti > ptf && ptd < 0.0f);
     if (!consistent) {
         errorhead(kName, kVersion, kDate);
-        cvline("Calculation type = " + fi(type, 6));
-        cvline("Computing np from td with:");
-        cvline("  pti = " + f83(pti));
-        cvline("  ptf = " + f83(ptf));
-        cvline("  ptd = " + f83(ptd));
-        cvline("==> INCONSISTENT LOOP");
-        cvline("==> NEED TO CORRECT IT");
+        say("Calculation type = " + fi(type, 6));
+        say("Computing np from td with:");
+        say("  pti = " + f83(pti));
+        say("  ptf = " + f83(ptf));
+        say("  ptd = " + f83(ptd));
+        say("==> INCONSISTENT LOOP");
+        say("==> NEED TO CORRECT IT");
         errortail00();
         return outcome::retry;
     }
@@ -73,25 +73,25 @@ outcome np_from_increment(int type, int inter) {
     bool large = r > 0.001f;
     if (large) {
         warninghead(kName, kVersion, kDate);
-        cvline("Calculation type = " + fi(type, 6));
-        cvline("np computed from td with:");
-        cvline(" mp  = " + fi(mp, 6));
-        cvline(" np  = " + fi(ptblock.np, 6));
-        cvline(" pti = " + f83(pti));
-        cvline(" ptf = " + f83(ptf));
-        cvline(" ptd = " + f83(ptd));
-        cvline(" remainder/ptd = " + f83(r));
-        cvline("==> large remainder");
+        say("Calculation type = " + fi(type, 6));
+        say("np computed from td with:");
+        say(" mp  = " + fi(mp, 6));
+        say(" np  = " + fi(ptblock.np, 6));
+        say(" pti = " + f83(pti));
+        say(" ptf = " + f83(ptf));
+        say(" ptd = " + f83(ptd));
+        say(" remainder/ptd = " + f83(r));
+        say("==> large remainder");
     }
     if (type == 2) {
         ptblock.ptd = ptblock.np == 1 ? 0.0f : (ptf - pti) / ptblock.rnseg;
         if (large) {
-            cvline("RECOMPUTED VALUE:");
-            cvline(" ptd = " + f83(ptblock.ptd));
+            say("RECOMPUTED VALUE:");
+            say(" ptd = " + f83(ptblock.ptd));
             warningtail00();
         }
     } else if (large) {
-        cvline("==> final point is not reached");
+        say("==> final point is not reached");
         warningtail00();
     }
     return outcome::done;
@@ -100,11 +100,11 @@ outcome np_from_increment(int type, int inter) {
 // Unknown type: warning, then type 1.
 void reset_type(int& type) {
     warninghead(kName, kVersion, kDate);
-    cvline("Calculation type = " + fi(type, 6));
-    cvline("==> Unknown");
-    cvline("==> RESETTING TYPE TO USE NP");
+    say("Calculation type = " + fi(type, 6));
+    say("==> Unknown");
+    say("==> RESETTING TYPE TO USE NP");
     type = 1;
-    cvline("Calculation type = " + fi(type, 6));
+    say("Calculation type = " + fi(type, 6));
     warningtail00();
 }
 

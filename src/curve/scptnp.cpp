@@ -15,13 +15,13 @@ void npmenu(int& n) {
     for (;;) {
         submenuhead("scptnp     ", " 1.0", "20-05-2008");
         cvdashes();
-        cvline("RUNNING POINT PARAMETERS:                  ");
+        say("RUNNING POINT PARAMETERS:                  ");
         cvdashes();
-        cvline("max nb of points ................ " + fi(mp, 7));
-        cvline("nb of points ..................10 " + fi(n, 7));
-        cvline("nb of segments .................. " + fi(n == INT_MIN ? n : n - 1, 7));
+        say("max nb of points ................ " + fi(mp, 7));
+        say("nb of points ..................10 " + fi(n, 7));
+        say("nb of segments .................. " + fi(n == INT_MIN ? n : n - 1, 7));
         cvdashes();
-        cvline("EXIT ..........................99");
+        say("EXIT ..........................99");
         menutail();
         int choice = cvchoice();
         if (choice == 99) return;
@@ -40,29 +40,29 @@ void scptnp(int& np, const int& inter) {
     if (inter == 4 || inter == 5) {
         n = 11;
         submenuhead("scptnp     ", " 1.0", "20-05-2008");
-        cvline("INITIALIZING NUMBER OF POINTS TO: " + fi(n, 7));
+        say("INITIALIZING NUMBER OF POINTS TO: " + fi(n, 7));
     }
     if (inter % 2 == 0) npmenu(n);
 
     if (n > mp) {
         warninghead("scptnp     ", " 1.0", "20-05-2008");
-        cvline("nb of points = " + fi(n, 7) + " > curve buffer size = " + fi(mp, 7));
+        say("nb of points = " + fi(n, 7) + " > curve buffer size = " + fi(mp, 7));
         n = mp;
-        cvline("===> reset nb of points = " + fi(n, 7));
-        cvline("===> WILL NOT PLOT ALL THE DATA");
+        say("===> reset nb of points = " + fi(n, 7));
+        say("===> WILL NOT PLOT ALL THE DATA");
         warningtail00();
     } else if (n == 1 && inter != 6 && inter != 7) {
         warninghead("scptnp     ", " 1.0", "20-05-2008");
-        cvline("nb of points = " + fi(n, 7));
-        cvline("===> WILL PLOT ONLY ONE POINT");
+        say("nb of points = " + fi(n, 7));
+        say("===> WILL PLOT ONLY ONE POINT");
         warningtail00();
     } else if (n < 1) {
         errorhead("scptnp     ", " 1.0", "20-05-2008");
-        cvline("nb of points np = " + fi(n, 7));
-        cvline("===> UPSTREAM PROBLEM ?");
-        cvline("Increment inconsistent with bounds ?");
+        say("nb of points np = " + fi(n, 7));
+        say("===> UPSTREAM PROBLEM ?");
+        say("Increment inconsistent with bounds ?");
         n = 1;
-        cvline("===> RESETTING np = " + fi(n, 7));
+        say("===> RESETTING np = " + fi(n, 7));
         errortail00();
     }
     ptblock.np = n;

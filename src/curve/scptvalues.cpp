@@ -12,14 +12,14 @@ namespace {
 void valuemenuhead(ctext name, ctext version, ctext date) {
     submenuhead(name, version, date);
     cvdashes();
-    cvline("RUNNING POINT parameters :                 ");
+    say("RUNNING POINT parameters :                 ");
     cvdashes();
 }
 
 // End of the value menus and the choice read from the user.
 int valuemenutail() {
     cvdashes();
-    cvline("EXIT ..........................99");
+    say("EXIT ..........................99");
     menutail();
     return cvchoice();
 }
@@ -39,8 +39,8 @@ void scptif(float& pti, float& ptf, const int& inter) {
     if (inter % 2 == 0) {
         for (;;) {
             valuemenuhead("scptif     ", " 1.0", "21-05-2008");
-            cvline("initial value .................10 " + f83(a));
-            cvline("final   value .................11 " + f83(b));
+            say("initial value .................10 " + f83(a));
+            say("final   value .................11 " + f83(b));
             int choice = valuemenutail();
             int ierr = 0;
             if (choice == 99) break;
@@ -61,7 +61,7 @@ void scptd(float& ptd, const int& inter) {
     if (inter % 2 == 0) {
         for (;;) {
             valuemenuhead("scptd      ", " 1.0", "21-05-2008");
-            cvline("increment .....................10 " + f83(d));
+            say("increment .....................10 " + f83(d));
             int choice = valuemenutail();
             int ierr = 0;
             if (choice == 99) break;
@@ -78,7 +78,7 @@ void scptnam(vtext name, const int& inter) {
     if (inter % 2 == 0) {
         for (;;) {
             valuemenuhead("scptnam    ", " 1.0", "21-05-2008");
-            cvline("name ..........................10 " + ctext(name).str());
+            say("name ..........................10 " + ctext(name).str());
             int choice = valuemenutail();
             int ierr = 0;
             if (choice == 99) break;

@@ -12,6 +12,7 @@
 #include "pssettings.h"
 #include "pswrite.h"
 #include "runend.h"
+#include "say.h"
 
 namespace {
 
@@ -50,8 +51,6 @@ const char* const kIllustratorEnd[] = {
     "%%PageTrailer", "%%Trailer", "Adobe_Illustrator881 /terminate get exec",
     "Adobe_customcolor /terminate get exec", "Adobe_cshow /terminate get exec",
     "Adobe_packedarray /terminate get exec", "%%EOF"};
-
-void say(const std::string& s) { uwrite(iocom.iuout, " " + s); }
 
 bool known_layout() {
     const ftext<3>& l = psparams.cpslayout;

@@ -6,6 +6,7 @@
 #include "iocom.h"
 #include "plotrec.h"
 #include "pswrite.h"
+#include "say.h"
 
 namespace {
 
@@ -28,8 +29,6 @@ const char* const kFontMenu[16] = {
     "Courier-Oblique...........11", "Courier-BoldOblique.......12",
     "Symbol....................13", "Symbol-Bold...............14",
     "Symbol-Oblique............15", "Symbol-BoldOblique........16"};
-
-void say(const std::string& s) { uwrite(iocom.iuout, " " + s); }
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "frames.h"
 #include "iocom.h"
 #include "units.h"
+#include "say.h"
 
 namespace {
 
@@ -16,8 +17,6 @@ const ctext kName = "intplinit  ", kVersion = " 8.0", kDate = "19-03-2009";
 
 const char* const kFlavourLabel[3] = {"Compressed          ", "NeWS                ",
                                       "Illustrator v.2 = 88"};
-
-void say(const std::string& s) { uwrite(iocom.iuout, " " + s); }
 
 // A logical field: optional blanks, an optional '.', then T or F (either case).
 bool read_logical(ctext f, int& v) {

@@ -10,12 +10,12 @@ void intplend() {
     endpath();
     if (view.qzcontext) qz_flush(view.qzcontext);
     submenuhead(QZ_ID_INTPLEND);
-    qzline("Ready to close the Quartz plot window");
+    say("Ready to close the Quartz plot window");
     ftext<1> reply;
     int ierr = 0;
     inchar1(reply, "CR = Return to dispose of the plot", ierr);
-    qzline("Ending QZ context");
+    say("Ending QZ context");
     qzfinish();
-    qzline("The plot window is closed");
+    say("The plot window is closed");
     menutail();
 }

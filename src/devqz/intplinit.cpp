@@ -17,27 +17,27 @@ namespace {
 // Shows the settings and lets the user change them; true when they were updated.
 bool settings_dialogue(int& setup, int& alias) {
     int ierr = 0;
-    qzline("             Default Settings:");
+    say("             Default Settings:");
     qzdashes(43);
-    qzline("Page setup = " + qzsetuplabel(setup).str());
-    qzline(alias == 1 ? "Aliasing on" : "Aliasing off");
+    say("Page setup = " + qzsetuplabel(setup).str());
+    say(alias == 1 ? "Aliasing on" : "Aliasing off");
     qzdashes(43);
     int keep = 1;
     inlogicdef(keep, "Use default settings", 1, ierr);
     if (keep) return false;
     qzdashes(43);
-    qzline("       Updating Default Settings:");
-    qzline("         N.B. 100% scale is for");
-    qzline("          90 dpi or 0.28 pitch");
+    say("       Updating Default Settings:");
+    say("         N.B. 100% scale is for");
+    say("          90 dpi or 0.28 pitch");
     qzdashes(43);
-    qzline("Page set up .................Command");
-    for (int k = 0; k <= 4; ++k) qzline(qzsetupmenuline(k).str());
+    say("Page set up .................Command");
+    for (int k = 0; k <= 4; ++k) say(qzsetupmenuline(k).str());
     qzdashes(43);
     inintegvindef(setup, "page setup command", setup, 0, 4, ierr);
     qzdashes(43);
-    qzline("Aliasing set up .............Command");
-    qzline("Off ..............................0");
-    qzline("On ...............................1");
+    say("Aliasing set up .............Command");
+    say("Off ..............................0");
+    say("On ...............................1");
     qzdashes(43);
     inintegvindef(alias, "aliasing set up", alias, 0, 1, ierr);
     return true;
@@ -48,13 +48,13 @@ void bounds_report(const qz_rect& screen) {
     constexpr int kLabel = 25;
     const qz_rect requested{windevsize.iwtop, windevsize.iwleft, windevsize.iwbottom, windevsize.iwright};
     qzdashes(51);
-    qzline("|" + std::string(49 - 17, ' ') + "Bounds in pixels:|");
+    say("|" + std::string(49 - 17, ' ') + "Bounds in pixels:|");
     const std::string separator = "|" + std::string(49, '-') + "|";
-    qzline(separator);
+    say(separator);
     qzboundsheader(kLabel);
-    qzline(separator);
+    say(separator);
     qzboundsrow("Full screen", kLabel, screen);
-    qzline(separator);
+    say(separator);
     qzboundsrow("Requested Window content", kLabel, requested);
     const struct {
         const char* label;
@@ -64,7 +64,7 @@ void bounds_report(const qz_rect& screen) {
                      {"Obtained Full Window", kQzRegionWhole},
                      {"Obtained Window Title Bar", kQzRegionTitleBar}};
     for (const auto& o : obtained) {
-        qzline(separator);
+        say(separator);
         qzboundsrow(ctext(o.label, int(std::char_traits<char>::length(o.label))), kLabel,
                     qz_window_bounds(view.qzwindow, o.region));
     }
@@ -96,12 +96,12 @@ void intplinit(vtext name, const int& mode) {
     if (!read || updated) {
         if (qzwritesettings(windevsize.ipagesetup, alias)) {
             qzdashes(43);
-            qzline("wendo1_ini_u.txt updated or created");
+            say("wendo1_ini_u.txt updated or created");
             qzdashes(43);
         } else {
             errorhead(QZ_ID_INTPLINIT);
-            qzline("Could not write the settings file wendo1_ini_u.txt");
-            qzline("===> SETTINGS NOT SAVED");
+            say("Could not write the settings file wendo1_ini_u.txt");
+            say("===> SETTINGS NOT SAVED");
             errortail00();
         }
     }
@@ -115,7 +115,7 @@ void intplinit(vtext name, const int& mode) {
     windevsize.iwright = r.right;
 
     qzdashes(43);
-    qzline("OPENING QUARTZ WINDOW");
+    say("OPENING QUARTZ WINDOW");
     ftext<25> cwinname = qzsetupwinname(windevsize.ipagesetup);
     if (mode % 2 == 0) inchardef(cwinname, "plot window name", cwinname, ierr);
 
@@ -128,10 +128,10 @@ void intplinit(vtext name, const int& mode) {
     console_set_wait(qz_wait_input);
 
     bounds_report(screen);
-    qzline("Obtained Window Content: Collapsed => 0 ?");
-    qzline("Obtained Window Port   : Collapsed => not 0 ?");
+    say("Obtained Window Content: Collapsed => 0 ?");
+    say("Obtained Window Port   : Collapsed => not 0 ?");
     qzdashes(43);
-    qzline("Starting QZ context");
+    say("Starting QZ context");
     menutail();
 
     view.qzcontext = qz_context_begin(view.qzport);

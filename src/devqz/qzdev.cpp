@@ -17,21 +17,20 @@ std::string rjust(ctext s, int w) {
 }
 }  // namespace
 
-void qzline(const std::string& text) { uwrite(iocom.iuout, " " + text); }
 
-void qzdashes(int n) { qzline(std::string(size_t(n), '-')); }
+void qzdashes(int n) { say(std::string(size_t(n), '-')); }
 
 void qzboundsheader(int width) {
     std::string row = "|" + rjust("Domain", width) + "|";
     for (ctext name : {ctext("Top"), ctext("Bottom"), ctext("Left"), ctext("Right")})
         row += rjust(name, 5) + "|";
-    qzline(row);
+    say(row);
 }
 
 void qzboundsrow(ctext label, int width, const qz_rect& r) {
     std::string row = "|" + rjust(label, width) + "|";
     for (int v : {r.top, r.bottom, r.left, r.right}) row += fi(v, 4) + " |";
-    qzline(row);
+    say(row);
 }
 
 void qzsetcolour(int k, bool stroke, bool fill) {

@@ -5,9 +5,8 @@
 
 #include "ftext.h"
 #include "qzplat.h"
+#include "say.h"
 
-// Writes one console line on the standard output unit, with its leading blank.
-void qzline(const std::string& text);
 // A line of n dashes.
 void qzdashes(int n);
 

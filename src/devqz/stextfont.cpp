@@ -15,17 +15,17 @@ void stextfont(int& font, const int& inter) {
         font = 1;
         if (inter == 5) {
             submenuhead(QZ_ID_STEXTFONT);
-            qzline("INITIALISING TEXT FONT TO: 1 =  Geneva");
+            say("INITIALISING TEXT FONT TO: 1 =  Geneva");
         }
     }
     endpath();
     if (inter == 0 || inter == 2 || inter == 4) {
         submenuhead(QZ_ID_STEXTFONT);
         qzdashes(43);
-        qzline("SETTING TEXT FONT");
+        say("SETTING TEXT FONT");
         qzdashes(43);
-        qzline("present value..............  " + fi(font, 6));
-        qzline("Geneva.....................1");
+        say("present value..............  " + fi(font, 6));
+        say("Geneva.....................1");
         menutail();
         int ierr = 0;
         inintegvindef(font, "your choice", font, 1, 15, ierr);
@@ -39,9 +39,9 @@ void stextfont(int& font, const int& inter) {
     }
     warninghead(QZ_ID_STEXTFONT);
     if (font < 1 || font > 15)
-        qzline("font number = " + fi(font, 6));
+        say("font number = " + fi(font, 6));
     else
-        qzline("inter = " + fi(inter, 6));
-    qzline("===> NO ACTION");
+        say("inter = " + fi(inter, 6));
+    say("===> NO ACTION");
     warningtail00();
 }

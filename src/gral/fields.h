@@ -2,8 +2,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "ftext.h"
+#include "units.h"
 
 // Each field writes exactly w characters at out (no terminator) and returns w. A number that
 // does not fit shows as w asterisks; a NaN in a real field as "NaN", an infinity as "INF" or
@@ -28,3 +30,18 @@ std::string fl(int flag, int w);
 enum class freeval { value, none, bad };
 freeval free_int(ctext text, int& v);
 freeval free_real(ctext text, float& v);
+
+// One value of a record read from a file unit; quoted: it stood in apostrophes or quotes.
+struct listitem {
+    std::string text;
+    bool quoted = false;
+};
+
+// Free-format read of one record of count values from a file unit: starts on a new line, takes
+// values (separated by blanks, commas, tabs or carriage returns; a quoted text is one value) from
+// as many lines as needed and skips the rest of the last line. eof when the file ends first.
+ustat list_read(int unit, int count, std::vector<listitem>& items);
+
+// The value as an integer or a real; false when it is quoted or not a number of the kind.
+bool list_int(const listitem& item, int& v);
+bool list_real(const listitem& item, float& v);

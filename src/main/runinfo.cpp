@@ -9,7 +9,7 @@
 #include "drawline.h"
 #include "fields.h"
 #include "frames.h"
-#include "sayline.h"
+#include "say.h"
 #include "sysquery.h"
 #include "textconv.h"
 #include "units.h"

@@ -17,7 +17,7 @@
 #include "projection.h"
 #include "runend.h"
 #include "runinfo.h"
-#include "sayline.h"
+#include "say.h"
 #include "stereoframe.h"
 #include "subplot.h"
 #include "transform.h"

@@ -7,7 +7,6 @@
 
 #include "colortable.h"
 #include "fileopen.h"
-#include "listread.h"
 #include "plotout.h"
 #include "plotrec.h"
 #include "textconv.h"
@@ -26,13 +25,13 @@ ftext<25>& colour_file_name() {
     return name;
 }
 
-void closed_line(ctext fname) { outline("Input file " + trimmed(fname).str() + " is closed"); }
+void closed_line(ctext fname) { say("Input file " + trimmed(fname).str() + " is closed"); }
 
 // Error box of a failed read: read number readno; eof tells the end of the file.
 void read_failure(ctext fname, int readno, bool eof) {
     errhead(kScolortable);
-    if (eof) outline("END OF FILE REACHED UNEXPECTEDLY");
-    outline("WHILE READING LINE NUMBER  " + fi(readno, 4));
+    if (eof) say("END OF FILE REACHED UNEXPECTEDLY");
+    say("WHILE READING LINE NUMBER  " + fi(readno, 4));
     uclose(kColourUnit);
     closed_line(fname);
     errortail00();
@@ -71,7 +70,7 @@ void read_colortable_file() {
     uclose(unit);
     menuhead(kScolortable);
     closed_line(fname);
-    outline("Could read up to: " + fi(kNcolmax, 4) + " DATA");
-    outline("Actually read   : " + fi(plt2blk.ncolor, 4) + " DATA");
+    say("Could read up to: " + fi(kNcolmax, 4) + " DATA");
+    say("Actually read   : " + fi(plt2blk.ncolor, 4) + " DATA");
     menutail();
 }

@@ -34,7 +34,7 @@ void set_colour(const colour_setter& s, int& value, int inter) {
         value = s.fallback;
         if (inter == 5) {
             menuhead(s.id);
-            outline(std::string(s.announcement) + " " + pltcharblk.colornam[s.fallback].str());
+            say(std::string(s.announcement) + " " + pltcharblk.colornam[s.fallback].str());
         }
     }
     if (value > ncolor) {
@@ -48,7 +48,7 @@ void set_colour(const colour_setter& s, int& value, int inter) {
     } else if (value < 0) {
         warnhead(s.id);
         intline("trying to set color nb =", value, 6);
-        outline("when min color nb      = 0");
+        say("when min color nb      = 0");
         value = 1;
         intline("===> RESET color nb    =", value, 6);
         warningtail00();
@@ -56,12 +56,12 @@ void set_colour(const colour_setter& s, int& value, int inter) {
     if (inter == 0 || inter == 2 || inter == 4) {
         menuhead(s.id);
         dashline();
-        outline(s.title);
+        say(s.title);
         dashline();
         intline("current value:", stored, 6);
         intline("new     value:", value, 6);
         for (int i = 0; i <= ncolor && i <= kNcolmax; ++i)
-            outline(pltcharblk.colornam[i].str() + std::string(17, '.') + fi(i, 3));
+            say(pltcharblk.colornam[i].str() + std::string(17, '.') + fi(i, 3));
         menutail();
         int ierr = 0;
         const int lo = 0;
@@ -88,7 +88,7 @@ void sfillstyle(int& value, const int& inter) {
         value = 1;
         if (inter == 5) {
             menuhead(kSfillstyle);
-            outline("INITIALISING FILL STYLE TO: filled");
+            say("INITIALISING FILL STYLE TO: filled");
         }
     } else if (value > 1) {
         warnhead(kSfillstyle);
@@ -100,7 +100,7 @@ void sfillstyle(int& value, const int& inter) {
     } else if (value < 0) {
         warnhead(kSfillstyle);
         intline("trying to set nb of style  =", value, 6);
-        outline("min style nb = 0");
+        say("min style nb = 0");
         value = 1;
         intline("===> RESET style nb =", value, 6);
         warningtail00();
@@ -108,12 +108,12 @@ void sfillstyle(int& value, const int& inter) {
     if (inter == 0 || inter == 2 || inter == 4) {
         menuhead(kSfillstyle);
         dashline();
-        outline("     POLYGON FILL STYLES");
+        say("     POLYGON FILL STYLES");
         dashline();
         intline("currently stored   :", plt2blk.fillstyle, 6);
         intline("suggested new value:", value, 6);
-        outline("hollow ....................0");
-        outline("filled ....................1");
+        say("hollow ....................0");
+        say("filled ....................1");
         menutail();
         int ierr = 0;
         const int lo = 0, hi = 1;

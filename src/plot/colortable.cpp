@@ -44,8 +44,8 @@ std::string head_cells() {
 
 // The end of an entry menu: its cancel and update lines, the frame's close and the choice.
 int cancel_or_update() {
-    outline("CANCEL AND EXIT ...............98");
-    outline("UPDATE AND EXIT ...............99");
+    say("CANCEL AND EXIT ...............98");
+    say("UPDATE AND EXIT ...............99");
     menutail();
     return menu_choice();
 }
@@ -54,7 +54,7 @@ int cancel_or_update() {
 bool colour_number_menu(int& n) {
     for (;;) {
         menuhead(kScolornb);
-        outline("SETTING THE NUMBER OF COLORS:");
+        say("SETTING THE NUMBER OF COLORS:");
         dashline();
         intline("max nb of colors ................", kNcolmax, 3);
         intline("current nb of colors ............", plt2blk.ncolor, 3);
@@ -76,20 +76,20 @@ bool one_colour_menu(int& index, vtext name, float& r, float& g, float& b) {
     for (;;) {
         const int i = index;
         menuhead(kScolorrgb);
-        outline("SETTING RGB COLORS:");
+        say("SETTING RGB COLORS:");
         dashline();
-        outline("max nb of colors ................ " + std::to_string(kNcolmax));
-        outline("current nb of colors ............ " + std::to_string(plt2blk.ncolor));
-        outline("color index ...................10 " + std::to_string(i));
-        outline("current color name .............. " + pltcharblk.colornam[i].str());
-        outline("new    color  name ............20 " + ctext(name).str());
+        say("max nb of colors ................ " + std::to_string(kNcolmax));
+        say("current nb of colors ............ " + std::to_string(plt2blk.ncolor));
+        say("color index ...................10 " + std::to_string(i));
+        say("current color name .............. " + pltcharblk.colornam[i].str());
+        say("new    color  name ............20 " + ctext(name).str());
         dashline();
-        outline(std::string(8, ' ') + "|" + head_cells());
-        outline(rjust("current", 8) + "|" + cell(plt2blk.red[i]) + cell(plt2blk.green[i]) +
+        say(std::string(8, ' ') + "|" + head_cells());
+        say(rjust("current", 8) + "|" + cell(plt2blk.red[i]) + cell(plt2blk.green[i]) +
                 cell(plt2blk.blue[i]));
-        outline(rjust("new", 8) + "|" + cell(r) + cell(g) + cell(b));
+        say(rjust("new", 8) + "|" + cell(r) + cell(g) + cell(b));
         dashline();
-        outline("modify rgb setting ............30");
+        say("modify rgb setting ............30");
         const int choice = cancel_or_update();
         int ierr = 0;
         if (choice == 98) return false;
@@ -112,20 +112,20 @@ bool one_colour_menu(int& index, vtext name, float& r, float& g, float& b) {
 void table_menu() {
     for (;;) {
         menuhead(kScolortable);
-        outline("SETTING COLOR TABLE");
+        say("SETTING COLOR TABLE");
         dashline();
         intline("Current nb of colors:", plt2blk.ncolor, 4);
         dashline();
-        outline("|index|" + rjust("name", 10) + "|" + head_cells());
+        say("|index|" + rjust("name", 10) + "|" + head_cells());
         for (int i = 0; i <= plt2blk.ncolor && i <= kNcolmax; ++i)
-            outline("| " + fi(i, 3) + " |" + rjust(pltcharblk.colornam[i].str(), 10) + "|" +
+            say("| " + fi(i, 3) + " |" + rjust(pltcharblk.colornam[i].str(), 10) + "|" +
                     cell(plt2blk.red[i]) + cell(plt2blk.green[i]) + cell(plt2blk.blue[i]));
         dashline();
-        outline("modify nb of colors ..........100");
-        outline("modify rgb color content .....200");
-        outline("read color table from file ...300");
+        say("modify nb of colors ..........100");
+        say("modify rgb color content .....200");
+        say("read color table from file ...300");
         dashline();
-        outline("EXIT ..........................99");
+        say("EXIT ..........................99");
         menutail();
         const int choice = menu_choice(), edit = 2;
         int ierr = 0;
@@ -151,12 +151,12 @@ void scolortable(const int& inter) {
     const int mode = inter;
     if (mode == 4 || mode == 5) {
         menuhead(kScolortable);
-        outline("INITIALIZING COLOR TABLE:");
-        outline("0   -> BKG = WHITE");
-        outline("1   -> FRG = BLACK");
-        outline("2-4 -> RGB COLORS");
-        outline("5-7 -> CMY COLORS");
-        outline("8   -> GREY 50%");
+        say("INITIALIZING COLOR TABLE:");
+        say("0   -> BKG = WHITE");
+        say("1   -> FRG = BLACK");
+        say("2-4 -> RGB COLORS");
+        say("5-7 -> CMY COLORS");
+        say("8   -> GREY 50%");
         const int silent = 1;
         int n = kNcolmax;
         scolornb(n, silent);
@@ -187,7 +187,7 @@ void scolornb(int& n, const int& inter) {
             intline("max nb of color  =", kNcolmax, 3);
             n = kNcolmax;
         } else {
-            outline("min nb of color  = 1");
+            say("min nb of color  = 1");
             n = 1;
         }
         intline("===> RESET nb of color =", n, 3);
@@ -196,19 +196,19 @@ void scolornb(int& n, const int& inter) {
     if (even(mode) && !colour_number_menu(n)) return;
     plt2blk.colorflag = (n != 1) ? 1 : 0;
     if (even(mode) || mode == 5)
-        outline("NB of colors = " + fi(n, 3) + " " +
+        say("NB of colors = " + fi(n, 3) + " " +
                 (plt2blk.colorflag ? "==> Color plot" : "==> Black & White plot"));
     const int old = plt2blk.ncolor;
     plt2blk.ncolor = n;
     if (old > n) {
-        outline("The nb of colors has been reduced");
-        outline("==> checking current set up versus new max");
+        say("The nb of colors has been reduced");
+        say("==> checking current set up versus new max");
         const int readback = 3;
         int c = 0;
         slinecolor(c, readback);
         sfillcolor(c, readback);
         stextcolor(c, readback);
-        outline("==> checking done");
+        say("==> checking done");
     }
 }
 
@@ -217,7 +217,7 @@ void scolorrgb(int& index, vtext name, float& red, float& green, float& blue, co
     const bool readback = mode >= 2 && mode <= 5;
     if (mode == 4 || mode == 5) {
         menuhead(kScolorrgb);
-        outline("INITIALIZING RGB: 4 COLORS + BKG");
+        say("INITIALIZING RGB: 4 COLORS + BKG");
         store_entry(0, "White-bkg", 100, 100, 100);
         if (plt2blk.ncolor >= 1) store_entry(1, "Black", 0, 0, 0);
         if (plt2blk.ncolor >= 4) {
@@ -228,26 +228,26 @@ void scolorrgb(int& index, vtext name, float& red, float& green, float& blue, co
     } else if (!readback) {
         if (index > plt2blk.ncolor) {
             warnhead(kScolorrgb);
-            outline("trying to set color nb = " + std::to_string(index));
-            outline("when nb of color  = " + std::to_string(plt2blk.ncolor));
+            say("trying to set color nb = " + std::to_string(index));
+            say("when nb of color  = " + std::to_string(plt2blk.ncolor));
             index = index % (plt2blk.ncolor + 1);
-            outline("===> RESET nb of color = " + std::to_string(index));
+            say("===> RESET nb of color = " + std::to_string(index));
             warningtail00();
         } else if (index < 0) {
             warnhead(kScolorrgb);
-            outline("trying to set nb of color  = " + std::to_string(index));
-            outline("min nb of color  = 0");
+            say("trying to set nb of color  = " + std::to_string(index));
+            say("min nb of color  = 0");
             index = 1;
-            outline("===> RESET nb of color = " + std::to_string(index));
+            say("===> RESET nb of color = " + std::to_string(index));
             warningtail00();
         }
     }
     if (index < 0 || index > kNcolmax) {
         // Only the unchecked modes can get here: refuse an index outside the table.
         warnhead(kScolorrgb);
-        outline("trying to use color nb = " + std::to_string(index));
-        outline("color nb must be in [0,12]");
-        outline("===> NO ACTION");
+        say("trying to use color nb = " + std::to_string(index));
+        say("color nb must be in [0,12]");
+        say("===> NO ACTION");
         warningtail00();
         return;
     }

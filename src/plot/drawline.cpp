@@ -32,8 +32,8 @@ void buffer2(float* xb, float* yb, const int& nb, int& nout, const float* x, con
              const int& nx, int& is) {
     if (nx < is) {
         errorhead(kBuffer2.name, kBuffer2.version, kBuffer2.date);
-        outline("is = " + free_int_item(is) + "  > nx =" + free_int_item(nx));
-        outline("attempt to read past array");
+        say("is = " + free_int_item(is) + "  > nx =" + free_int_item(nx));
+        say("attempt to read past array");
         errortail00();
         return;
     }

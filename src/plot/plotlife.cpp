@@ -14,8 +14,8 @@ const idtriple kNewpage{"newpage    ", " 6.0", "17-03-2009"};
 void plinit(vtext name, const int& mode) {
     if (iocom.lplotopen) {
         warnhead(kPlinit);
-        outline("Plot file or window is already opened");
-        outline("==> appending to current plot file/window");
+        say("Plot file or window is already opened");
+        say("==> appending to current plot file/window");
         warningtail00();
         return;
     }
@@ -32,17 +32,17 @@ void plend() {
         return;
     }
     warnhead(kPlend);
-    outline("The plot window or file is already closed");
+    say("The plot window or file is already closed");
     warningtail00();
 }
 
 void newpage() {
     menuhead(kNewpage);
-    outline("IT IS SUGGESTED TO CLEAR THE PLOT");
-    outline("You can:");
-    outline("clear the window / add a page to the file ..0");
-    outline("close the window / file and open a new one .1");
-    outline("append to the current window / file ........2");
+    say("IT IS SUGGESTED TO CLEAR THE PLOT");
+    say("You can:");
+    say("clear the window / add a page to the file ..0");
+    say("close the window / file and open a new one .1");
+    say("append to the current window / file ........2");
     menutail();
     const ftext<20> question("your choice");
     int choice = 0, ierr = 0;

@@ -9,6 +9,7 @@
 #include "frames.h"
 #include "ftext.h"
 #include "iocom.h"
+#include "say.h"
 #include "units.h"
 
 // A routine's identity triple (name 11, version 4, date 10 characters).
@@ -20,16 +21,14 @@ inline void menuhead(const idtriple& id) { submenuhead(id.name, id.version, id.d
 inline void warnhead(const idtriple& id) { warninghead(id.name, id.version, id.date); }
 inline void errhead(const idtriple& id) { errorhead(id.name, id.version, id.date); }
 
-// One line on the standard output unit: a blank and the text.
-inline void outline(const std::string& text) { uwrite(iocom.iuout, " " + text); }
 // Label, a blank and the integer right-aligned in w characters.
-inline void intline(const std::string& label, int v, int w) { outline(label + " " + fi(v, w)); }
+inline void intline(const std::string& label, int v, int w) { say(label + " " + fi(v, w)); }
 // Label, a blank and the real in fixed-point, d decimals, w characters.
 inline void realline(const std::string& label, float v, int w = 8, int d = 3) {
-    outline(label + " " + ff(v, w, d));
+    say(label + " " + ff(v, w, d));
 }
 // A line of 43 hyphens.
-inline void dashline() { outline(std::string(43, '-')); }
+inline void dashline() { say(std::string(43, '-')); }
 // The text blank-padded to n characters.
 inline std::string padded(const std::string& s, size_t n) {
     return s.size() >= n ? s : s + std::string(n - s.size(), ' ');
@@ -53,6 +52,6 @@ inline int menu_choice() {
 inline void noaction_box(const idtriple& id, int inter, int w) {
     warnhead(id);
     intline("inter =", inter, w);
-    outline("===> NO ACTION");
+    say("===> NO ACTION");
     warningtail00();
 }

@@ -37,18 +37,18 @@ void set_all_attributes(int m) {
 void initialise(int inter) {
     const bool open = iocom.lplotopen != 0;
     menuhead(kSplotparam2);
-    outline("INITIALIZING PLOT PARAMETERS");
-    outline("INITIALIZING SUBPLOT SCALING");
+    say("INITIALIZING PLOT PARAMETERS");
+    say("INITIALIZING SUBPLOT SCALING");
     if (open) {
-        outline(" 1: CM <-> DE");
+        say(" 1: CM <-> DE");
         scm2de();
     } else {
-        outline(" 1: CM <-> DE: untouched (plot file closed)");
+        say(" 1: CM <-> DE: untouched (plot file closed)");
     }
     if (inter == 6 || inter == 7) {
-        outline(" 2: US <-> CM unchanged");
+        say(" 2: US <-> CM unchanged");
         if (open) {
-            outline("    US <-> DE");
+            say("    US <-> DE");
             const int silent = 1;
             for (int j = 1; j <= kNsub; ++j) {
                 int k = j;
@@ -56,13 +56,13 @@ void initialise(int inter) {
                 sus2de();
             }
         } else {
-            outline("    US <-> DE: untouched (plot file closed)");
+            say("    US <-> DE: untouched (plot file closed)");
         }
         int k = 1;
         ssubplot(k, inter - 2);
     } else {
-        outline(" 2: US <-> CM");
-        outline(open ? "    US <-> DE" : "    US <-> DE: untouched (plot file closed)");
+        say(" 2: US <-> CM");
+        say(open ? "    US <-> DE" : "    US <-> DE: untouched (plot file closed)");
         const int m = even(inter) ? 6 : 7;
         int k = 1;
         ssubplot(k, m);
@@ -80,40 +80,40 @@ void show_menu(bool source) {
     menuhead(kSplotparam2);
     if (!iocom.lwito1(2)) return;
     dashline();
-    outline("         SETTING PLOT ATTRIBUTES");
+    say("         SETTING PLOT ATTRIBUTES");
     dashline();
-    outline("GET SETTINGS");
-    outline(" from currently stored..... 1 " + tf(source));
-    outline(" from initialisation....... 1 " + tf(!source));
+    say("GET SETTINGS");
+    say(" from currently stored..... 1 " + tf(source));
+    say(" from initialisation....... 1 " + tf(!source));
     dashline();
-    outline("COLOR TABLE:");
-    outline(" nb of color ..............50");
-    outline(" rgb values ...............51");
-    outline(" color table ..............52");
+    say("COLOR TABLE:");
+    say(" nb of color ..............50");
+    say(" rgb values ...............51");
+    say(" color table ..............52");
     if (iocom.lplotopen) {
-        outline("LINE ATTRIBUTES:");
-        outline(" thickness ................10");
-        outline(" style ....................11");
-        outline(" color ....................12");
-        outline("POLYGON FILL ATTRIBUTES:");
-        outline(" interior style ...........20");
-        outline(" interior color ...........21");
-        outline("TEXT ATTRIBUTES:");
-        outline(" font .....................30");
-        outline(" size .....................31");
-        outline(" justification ............32");
-        outline(" angle ....................33");
-        outline(" color ....................34");
-        outline("SYMBOL ATTRIBUTES:");
-        outline(" type .....................40");
-        outline(" size .....................41");
+        say("LINE ATTRIBUTES:");
+        say(" thickness ................10");
+        say(" style ....................11");
+        say(" color ....................12");
+        say("POLYGON FILL ATTRIBUTES:");
+        say(" interior style ...........20");
+        say(" interior color ...........21");
+        say("TEXT ATTRIBUTES:");
+        say(" font .....................30");
+        say(" size .....................31");
+        say(" justification ............32");
+        say(" angle ....................33");
+        say(" color ....................34");
+        say("SYMBOL ATTRIBUTES:");
+        say(" type .....................40");
+        say(" size .....................41");
     } else {
-        outline("THE PLOT IS CLOSED:");
-        outline(" => OTHER SETTINGS WILL BE RESET");
-        outline("    UPON PLOT OPENING");
+        say("THE PLOT IS CLOSED:");
+        say(" => OTHER SETTINGS WILL BE RESET");
+        say("    UPON PLOT OPENING");
     }
     dashline();
-    outline("EXIT THIS SET UP  .........99");
+    say("EXIT THIS SET UP  .........99");
     menutail();
 }
 
@@ -124,14 +124,14 @@ void modify_one_colour(int mode) {
     scolornb(n, readback);
     if (n < 1) return;  // no colour table yet: nothing to list or choose
     dashline();
-    outline("|index|" + padded("name", 10) + "| " + padded("red%", 6) + " | " + padded("green%", 6) +
+    say("|index|" + padded("name", 10) + "| " + padded("red%", 6) + " | " + padded("green%", 6) +
             " | " + padded("blue%", 6) + " |");
     ftext<45> name;
     float r = 0, g = 0, b = 0;
     for (int i = 0; i <= n && i <= kNcolmax; ++i) {
         int idx = i;
         scolorrgb(idx, name, r, g, b, readback);
-        outline("| " + fi(i, 3) + " |" + name.str().substr(0, 10) + "| " + ff(r, 6, 1) + " | " +
+        say("| " + fi(i, 3) + " |" + name.str().substr(0, 10) + "| " + ff(r, 6, 1) + " | " +
                 ff(g, 6, 1) + " | " + ff(b, 6, 1) + " |");
     }
     dashline();

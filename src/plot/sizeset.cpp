@@ -20,10 +20,10 @@ void stextsize(float& value, const int& inter) {
     if (inter == 0 || inter == 1) {
         if (value <= 0.02f || value > 1000.0f) {
             warnhead(kStextsize);
-            outline("TEXT SIZE OUT OF RANGE:");
+            say("TEXT SIZE OUT OF RANGE:");
             shortline(" txtheight =", value);
             shortline(" min =", 0.02f);
-            outline(" max = 1000.00");
+            say(" max = 1000.00");
             value = 0.5f;
             shortline("==> RESET txtheight =", value);
             warningtail00();
@@ -34,13 +34,13 @@ void stextsize(float& value, const int& inter) {
         value = 0.5f;
         if (inter == 5) {
             menuhead(kStextsize);
-            outline("INITIALISING TEXT SIZE TO: " + ff(value, 6, 2) + " cm");
+            say("INITIALISING TEXT SIZE TO: " + ff(value, 6, 2) + " cm");
         }
     }
     if (inter == 0 || inter == 2 || inter == 4) {
         menuhead(kStextsize);
         dashline();
-        outline("                TEXT SIZE");
+        say("                TEXT SIZE");
         dashline();
         shortline("present value in cm .......... ", value);
         menutail();
@@ -59,9 +59,9 @@ void stextsize(float& value, const int& inter) {
     }
     warnhead(kStextsize);
     intline("inter =", inter, 6);
-    outline("Attempting to set textsize with");
-    outline("a closed plot file");
-    outline("===> Value stored but no further call to lib");
+    say("Attempting to set textsize with");
+    say("a closed plot file");
+    say("===> Value stored but no further call to lib");
     warningtail00();
 }
 
@@ -69,7 +69,7 @@ void slinewidth(float& value, const int& inter) {
     if (inter == 0 || inter == 1) {
         if (value <= 0.01f || value > 1000.0f) {
             warnhead(kSlinewidth);
-            outline("LINE THICKNESS OUT OF RANGE:");
+            say("LINE THICKNESS OUT OF RANGE:");
             realline(" line thickness (cm) =", value);
             realline(" min =", 0.01f);
             realline(" max =", 1000.0f);
@@ -83,13 +83,13 @@ void slinewidth(float& value, const int& inter) {
         value = 0.02f;
         if (inter == 5) {
             menuhead(kSlinewidth);
-            outline("INITIALISING LINE THICKNESS TO: " + ff(value, 8, 3) + " cm");
+            say("INITIALISING LINE THICKNESS TO: " + ff(value, 8, 3) + " cm");
         }
     }
     if (inter == 0 || inter == 2 || inter == 4) {
         menuhead(kSlinewidth);
         dashline();
-        outline("          LINE THICKNESS");
+        say("          LINE THICKNESS");
         dashline();
         realline("present value in cm ....... ", value);
         menutail();

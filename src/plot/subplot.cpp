@@ -13,18 +13,18 @@ const idtriple kMus2cm1{"mus2cm1    ", " 6.5", "16-03-2009"};
 // The subplot box: the number of subplots, the last one used and the one switched to.
 void subplot_box(int number) {
     menuhead(kSsubplot);
-    outline("|             SUBPLOTS              |");
-    outline("|-----------------------------------|");
-    outline("|max nb .......... " + fi(kNsub, 2));
-    outline("|last used ....... " + fi(plt1blk.isub, 2));
-    outline("|-----------------------------------|");
-    outline("|      SWITCHING TO SUBPLOT:         ");
-    outline("|-----------------------------------|");
-    outline("|number .......... " + fi(number, 2));
+    say("|             SUBPLOTS              |");
+    say("|-----------------------------------|");
+    say("|max nb .......... " + fi(kNsub, 2));
+    say("|last used ....... " + fi(plt1blk.isub, 2));
+    say("|-----------------------------------|");
+    say("|      SWITCHING TO SUBPLOT:         ");
+    say("|-----------------------------------|");
+    say("|number .......... " + fi(number, 2));
     // Titles exist for 1..35 only; another number shows a blank title.
     std::string title(20, ' ');
     if (number >= 1 && number <= kNsub) title = pltcharblk.subplotitle[number - 1].str();
-    outline("|name ............ " + title);
+    say("|name ............ " + title);
     menutail();
 }
 }  // namespace
@@ -37,7 +37,7 @@ void ssubplot(int& number, const int& inter) {
         } else if (mode >= 4 && mode <= 7) {
             menuhead(kSsubplot);
             number = 1;
-            outline("INITIALISING SUBPLOT = " + fi(number, 2));
+            say("INITIALISING SUBPLOT = " + fi(number, 2));
         }
         if (even(mode)) subplot_box(number);
         int ierr = 0;
@@ -52,29 +52,29 @@ void mus2cm1(float& xcm0, float& ycm0, float& xx, float& xy, float& yx, float& y
     menuhead(kMus2cm1);
     if (iocom.lwito1(2)) {
         const std::string eq(42, '=');
-        outline(eq);
-        outline("          CONVERSION SET UP               ");
-        outline(eq);
-        outline("|  cm  |                   |user units|");
-        outline("|  on  | <---------------- |   used   |");
-        outline("| plot |                   | in calls |");
-        outline("");
-        outline(" |xcm|                         |xu|");
-        outline(" |   | <---------------------- |  |");
-        outline(" |ycm|                         |yu|");
-        outline("");
-        outline(" |xcm|     |xx   xy|   |xu|   |xcm0|");
-        outline(" |   |  =  |       | * |  | + |    |");
-        outline(" |ycm|     |yx   yy|   |yu|   |ycm0|");
-        outline(eq);
-        outline("            Current set up:");
-        outline(eq);
-        outline("|xcm|   |" + ff(xx, 7, 3) + " " + ff(xy, 7, 3) + "|   |xu|   |" + ff(xcm0, 7, 3) +
+        say(eq);
+        say("          CONVERSION SET UP               ");
+        say(eq);
+        say("|  cm  |                   |user units|");
+        say("|  on  | <---------------- |   used   |");
+        say("| plot |                   | in calls |");
+        say("");
+        say(" |xcm|                         |xu|");
+        say(" |   | <---------------------- |  |");
+        say(" |ycm|                         |yu|");
+        say("");
+        say(" |xcm|     |xx   xy|   |xu|   |xcm0|");
+        say(" |   |  =  |       | * |  | + |    |");
+        say(" |ycm|     |yx   yy|   |yu|   |ycm0|");
+        say(eq);
+        say("            Current set up:");
+        say(eq);
+        say("|xcm|   |" + ff(xx, 7, 3) + " " + ff(xy, 7, 3) + "|   |xu|   |" + ff(xcm0, 7, 3) +
                 "|");
-        outline("|   | = |" + std::string(15, ' ') + "| * |  | + |" + std::string(7, ' ') + "|");
-        outline("|ycm|   |" + ff(yx, 7, 3) + " " + ff(yy, 7, 3) + "|   |yu|   |" + ff(ycm0, 7, 3) +
+        say("|   | = |" + std::string(15, ' ') + "| * |  | + |" + std::string(7, ' ') + "|");
+        say("|ycm|   |" + ff(yx, 7, 3) + " " + ff(yy, 7, 3) + "|   |yu|   |" + ff(ycm0, 7, 3) +
                 "|");
-        outline(eq);
+        say(eq);
     }
     int alter = 0, ierr = 0;
     const int no = 0;

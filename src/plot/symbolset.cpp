@@ -40,7 +40,7 @@ void ssymbolsize(float& value, const int& inter) {
         menuhead(kSsymbolsize);
         if (iocom.lwito1(2)) {
             dashline();
-            outline("SYMBOL SIZE (cm):");
+            say("SYMBOL SIZE (cm):");
             dashline();
             realline("currently stored size =", plt2blk.symbsize);
             realline("ready to  store  size =", value);
@@ -70,10 +70,10 @@ void ssymboltype(int& value, const int& inter) {
         if (iocom.lwito1(2)) {
             if (inter != 102) {
                 dashline();
-                outline("SYMBOL TYPE:");
-                outline(" Negative number => filled symbol");
-                outline(" N.B. Symbols also depend on");
-                outline("      polygon & line attributes");
+                say("SYMBOL TYPE:");
+                say(" Negative number => filled symbol");
+                say(" N.B. Symbols also depend on");
+                say("      polygon & line attributes");
                 dashline();
                 if (inter != 200) {
                     intline("currently stored type =", plt2blk.symbtype, 4);
@@ -82,9 +82,9 @@ void ssymboltype(int& value, const int& inter) {
                     intline("ready to set type =", value, 4);
                 }
                 dashline();
-                outline("Symbol type ... symbol number");
+                say("Symbol type ... symbol number");
             }
-            for (const char* line : kSymbolTable) outline(line);
+            for (const char* line : kSymbolTable) say(line);
             if (inter == 102) return;
             menutail();
         }

@@ -27,13 +27,13 @@ void stextalign(int& value, const int& inter) {
         value = -1;
         if (inter == 5) {
             menuhead(kStextalign);
-            outline("INITIALISING TEXT ALIGNMENT TO: -1");
-            outline("=====> left-bottom trimmed");
+            say("INITIALISING TEXT ALIGNMENT TO: -1");
+            say("=====> left-bottom trimmed");
         }
     } else if (value < -11 || value > 11) {
         warnhead(kStextalign);
         intline("trying to set justif =", value, 6);
-        outline("justif must be in [-11,11]");
+        say("justif must be in [-11,11]");
         value = -1;
         intline("===> RESET justif =", value, 6);
         warningtail00();
@@ -56,7 +56,7 @@ void stextalign(int& value, const int& inter) {
             "   1               2               3",
             "",
             "-------------------------------------------"};
-        for (const char* line : lines) outline(padded(line, 43));
+        for (const char* line : lines) say(padded(line, 43));
         intline("currently stored   :", plt2blk.just, 6);
         intline("suggested new value:", value, 6);
         menutail();
@@ -80,13 +80,13 @@ void stextangle(float& value, const int& inter) {
         value = 0.0f;
         if (inter == 5) {
             menuhead(kStextangle);
-            outline("INITIALISING TEXT ANGLE TO: 0.0");
+            say("INITIALISING TEXT ANGLE TO: 0.0");
         }
     }
     if (inter == 0 || inter == 2 || inter == 4) {
         menuhead(kStextangle);
         dashline();
-        outline("         TEXT ANGLE (degrees)");
+        say("         TEXT ANGLE (degrees)");
         dashline();
         realline("currently stored   :", plt2blk.txtangle);
         realline("suggested new value:", value);

@@ -13,7 +13,7 @@
 #include "frames.h"
 #include "projection.h"
 #include "runpoint.h"
-#include "sayline.h"
+#include "say.h"
 #include "symbol.h"
 #include "vecmath.h"
 

@@ -8,7 +8,7 @@
 #include "frames.h"
 #include "projection.h"
 #include "runpoint.h"
-#include "sayline.h"
+#include "say.h"
 #include "vecmath.h"
 
 void dspgcfadn(const float* az, const float* dip, const int& n) {

@@ -8,7 +8,7 @@
 #include "dialogs.h"
 #include "fields.h"
 #include "frames.h"
-#include "sayline.h"
+#include "say.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "fields.h"
 #include "frames.h"
 #include "projection.h"
-#include "sayline.h"
+#include "say.h"
 
 namespace {
 

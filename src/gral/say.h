@@ -1,4 +1,4 @@
-// One console line on the standard output unit, written after its leading blank.
+// One console line on the standard output unit: a blank, then the text.
 #pragma once
 
 #include <string>
