@@ -2,24 +2,14 @@
 // 1 degree (command 600, about 361,000 points), closing of the plot file.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <string>
+#include <sys/stat.h>
 
-#include "anglerad.h"
-#include "axsymbols.h"
-#include "circles.h"
-#include "iocom.h"
-#include "plotrec.h"
-#include "projection.h"
-#include "psparams.h"
-#include "pswrite.h"
+#include <cstdio>
+
 #include "runend.h"
-#include "runinfo.h"
-#include "runpoint.h"
-#include "stereoframe.h"
-#include "sysquery.h"
 #include "tavernolisk.h"
 #include "units.h"
+#include "wholerun.h"
 
 namespace {
 
@@ -28,40 +18,30 @@ namespace {
 const char kSession[] =
     "\n42\n10\n1000\n99\n70\n1\n80\n1\n600\n\nbench_net.ps\n20\n\n9999\n";
 
-void fresh_state() {
-    iocom = {};
-    runinfo2com = {};
-    anglerad = {};
-    sprojtype = {};
-    schmidtparams = {};
-    wulfparams = {};
-    dspgcbk = {};
-    dspaxbk = {};
-    stefram2 = {};
-    ptblock = {};
-    plt1blk = {};
-    plt2blk = {};
-    psparams = {};
-    psdevstate = {};
-}
+// What command 600 draws with these steps: great circles of dips 0 to 180 (1000 points each)
+// and small-circle arcs of half angles 0 to 89 about north and south (999 points each).
+constexpr long long kGreatCircles = 181;
+constexpr long long kSmallCircles = 180;
+constexpr long long kPoints = kGreatCircles * 1000 + kSmallCircles * 999;
 
 void BM_dense_standard_net(benchmark::State& state) {
-    sys_fixed_answers();
-    long long points = 0;
+    long long bytes = 0;
     for (auto _ : state) {
-        fresh_state();
+        records_reset();
         console_memory(kSession);
-        int status = run_program(tavernolisk);
-        if (status != 0) state.SkipWithError("the session did not end normally");
+        if (run_program(tavernolisk) != 0) state.SkipWithError("the session did not end normally");
         console_clear_output();
-        // Points drawn: 181 half great circles of 1000 points, 180 arcs of 999 points.
-        points = 181LL * 1000 + 180LL * 999;
+        struct stat st;
+        bytes = stat("bench_net.ps", &st) == 0 ? st.st_size : 0;
     }
     console_stdio();
-    state.counters["points"] = double(points);
-    // Wall time per drawn point, end to end.
-    state.counters["time_per_point"] = benchmark::Counter(
-        double(points), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    using C = benchmark::Counter;
+    state.counters["points"] = double(kPoints);
+    state.counters["time_per_point"] = C(double(kPoints), C::kIsIterationInvariantRate | C::kInvert);
+    state.counters["circles_per_s"] = C(double(kGreatCircles + kSmallCircles), C::kIsIterationInvariantRate);
+    state.counters["great_circles_per_s"] = C(double(kGreatCircles), C::kIsIterationInvariantRate);
+    state.counters["bytes_written"] = double(bytes);
+    state.counters["bytes_per_s"] = C(double(bytes), C::kIsIterationInvariantRate);
     std::remove("bench_net.ps");
 }
 
