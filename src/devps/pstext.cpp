@@ -41,10 +41,27 @@ ctext font_name() {
     return ctext(f.p, n);
 }
 
+// v in w columns with d decimals. A value that overflows the field, or that fills it when a
+// number comes just before (apart), is written whole after one blank instead, so that it
+// neither turns into asterisks nor runs into that number.
+void put_field(psline& l, int w, int d, float v, bool apart) {
+    char t[48];
+    fld_f(t, w, d, v);
+    if (t[0] == ' ' || (!apart && t[0] != '*')) {
+        l.put(t, w);
+        return;
+    }
+    const int n = fld_f(t, int(sizeof t), d, v);
+    int k = 0;
+    while (k < n && t[k] == ' ') ++k;
+    l.ch(' ').put(t + k, n - k);
+}
+
 // The rotation line for angle a in degrees.
 void rotation_line(float a) {
     psline l;
-    l.f(7, 2, a).put(" rotate").write();
+    put_field(l, 7, 2, a, false);
+    l.put(" rotate").write();
 }
 
 // Text of flavours 1 and 2: move, rotation, font, colour, string and shift, rotation back.
@@ -102,7 +119,9 @@ void text_ai(float x, float y, ctext s, int col) {
     l.put("/_").put(font_name()).ch(' ').put(sz.c, nc).ch(' ').fix2(leading).put(" 0");
     l.i(2, align).put(" z [");
     l.f(7, 3, c).f(7, 3, sn).f(7, 3, 0.0f - sn).f(7, 3, c);  // 0 - sn: no negative zero
-    l.f(8, 1, x).f(8, 1, y).put("]e").write();
+    put_field(l, 8, 1, x, true);
+    put_field(l, 8, 1, y, true);
+    l.put("]e").write();
     std::string str = ps_string(s);
     str += "t T";
     uwrite(psparams.ipsunit, str);

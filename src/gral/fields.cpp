@@ -195,8 +195,7 @@ int fld_e(char* out, int w, int d, float x) {
     if (special(out, w, x)) return w;
     decimal dx;
     to_decimal(x, dx);
-    round_digits(dx, d);
-    if (d == 0 && dx.n > 0) return stars(out, w);  // no digit can show a non-zero value
+    if (d > 0) round_digits(dx, d);  // with no digits only the exponent of the value shows
     return exp_text(out, w, d, dx, x < 0.0f);
 }
 

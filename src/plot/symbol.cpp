@@ -2,6 +2,7 @@
 #include "symbol.h"
 
 #include <cmath>
+#include <limits>
 
 #include "anglerad.h"
 #include "device.h"
@@ -49,7 +50,10 @@ void ussymbol(const float* x, const float* y, const int& n) {
     const float half = 0.5f * plt2blk.symbsize;
     lengthcm2de(r, half);
     const int type = plt2blk.symbtype;
-    const int t = type < 0 ? -type : type;
+    // The most negative type has no positive counterpart; like every type without a shape of
+    // its own it draws the circle.
+    const int t = type == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max()
+                                                          : (type < 0 ? -type : type);
     const bool filled = type < 0;
 
     // Shape offsets: xs1/ys1 the outline or the strokes, xs2/ys2 the marks of circles with marks.

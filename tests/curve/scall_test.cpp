@@ -4,6 +4,7 @@
 
 #include "curveall.h"
 #include "curvetest.h"
+#include "dialogs.h"
 #include "fixparams.h"
 #include "levels.h"
 #include "runpoint.h"
@@ -105,6 +106,51 @@ TEST_F(Overview, InitialisationWithMenusThenTheOverview) {
     }
     EXPECT_EQ(pfixblock.nparfix, 0);
     EXPECT_EQ(ptblock.np, 11);
+}
+
+TEST_F(Overview, InitialisationMenusShowTheDefaults) {
+    std::string input;
+    for (int i = 0; i < 11; ++i) input += "99\n";
+    transcript t = run_console(input, [] { scall(4); });
+    const std::string exit = dashes() + L("EXIT ..........................99") + tail();
+    const std::string slotchoice = capture(
+        [] {
+            int v = 0, ierr = 0;
+            inintegdef(v, "your choice", 99, ierr);
+        },
+        "99\n");
+    std::string expected = head(kAll) + L("INITIALIZING CURVES PARAMETERS");
+    for (const char* index : {"1", "2", "3", "4"}) {
+        expected += head("scparfix   ") + dashes() + L("          CURVES FIXED PARAMETERS    ") + dashes() +
+                    L("max nb of fixed params .........      4") + L("current nb of fixed params .....      4") +
+                    dashes() + L("Parameter to modify") + dashes() +
+                    L(std::string("index  ..........................      ") + index) +
+                    L("name ..........................10 parameter ") + L("type ..........................20      1") +
+                    L("real      value ...............30    0.000") + L("integer   value .................      0") +
+                    L("character value .................  0.000000" + std::string(26, ' ')) +
+                    L("info: parameter = 0.000000") + exit + slotchoice;
+    }
+    expected += head("scparfixnb ") + dashes() + L("          CURVES FIXED PARAMETERS   ") + dashes() +
+                L("max nb of fixed params ..........      4") + L("current nb of fixed params ....10      0") + exit +
+                choice("99");
+    expected += head("sclevel2   ") + dashes() + L("         CURVES LEVEL PARAMETER") + dashes() +
+                L("level name       : level" + std::string(30, ' ')) + L("Calculation type =    1") +
+                L("level initial value ...........10    0.000") + L("level final   value ...........11    1.000") +
+                L("level increment ...............12    0.100") + L("modify init, final & inc ......13") +
+                L("nb of level curves ............14   11") + L("modify init, final & nb .......15") +
+                L("single level value ............20    0.000") + exit + choice("99");
+    const std::string title = dashes() + L("RUNNING POINT parameters :                 ") + dashes();
+    expected += head("scptnam    ") + title + L("name ..........................10 Point.parameter" + std::string(20, ' ')) +
+                exit + choice("99");
+    expected += head("scptnp     ") + L("INITIALIZING NUMBER OF POINTS TO:      11") + head("scptnp     ") + dashes() +
+                L("RUNNING POINT PARAMETERS:                  ") + dashes() + L("max nb of points ................    1000") +
+                L("nb of points ..................10      11") + L("nb of segments ..................      10") + exit +
+                choice("99");
+    expected += head("scptif     ") + title + L("initial value .................10    0.000") +
+                L("final   value .................11    1.000") + exit + choice("99");
+    expected += head("scptd      ") + title + L("increment .....................10    0.100") + exit + choice("99");
+    EXPECT_EQ(t.out.substr(0, expected.size()), expected);
+    EXPECT_EQ(t.out.find(head(kAll) + dashes() + L("           CURVES PARAMETERS")), expected.size());
 }
 
 TEST_F(Overview, MenuDispatchesToTheSlotsInUseOnly) {

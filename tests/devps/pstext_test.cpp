@@ -100,6 +100,8 @@ TEST_F(PsText, FilledSquareInEachFlavour) {
         {2, 0, 1, {"newpath", "100.00 200.00 moveto", "110.00 200.00 lineto",
                    "110.00 210.00 lineto", "100.00 210.00 lineto", "closepath gsave",
                    " 0.500 setgray fill grestore", "stroke"}},
+        {1, 0, 1, {"np", coords1[0], coords1[1], coords1[2], coords1[3], "cp gs",
+                   " 0.500 stg fill gr", "sk"}},
         {1, 1, 0, {"np", coords1[0], coords1[1], coords1[2], coords1[3], "cp",
                    " 0.500  0.000  0.000 setrgbcolor", "sk"}},
         {3, 1, 0, {"100.00 200.00 m", "110.00 200.00 l", "110.00 210.00 l", "100.00 210.00 l", "s"}},

@@ -119,6 +119,20 @@ TEST_F(QzDraw, PolygonsFilledOrHollow) {
     EXPECT_EQ(px(100, kH - 150), 0xff0000u);  // outline in the line colour
 }
 
+TEST_F(QzDraw, HollowPolygonSetsNoFillColour) {
+    const float x[4] = {100, 200, 200, 100}, y[4] = {100, 100, 200, 200};
+    depolygon(x, y, 4);  // filled: the fill colour becomes grey
+    plt2blk.fillstyle = 0;
+    plt2blk.fillcolor = 2;
+    const float x2[4] = {300, 400, 400, 300};
+    depolygon(x2, y, 4);  // hollow: the red fill colour must not reach the context
+    plt2blk.colorflag = 0;
+    plt2blk.fillstyle = 1;
+    const float x3[4] = {500, 600, 600, 500};
+    depolygon(x3, y, 4);  // without colours: filled with the context's colour
+    EXPECT_EQ(px(550, kH - 150), 0xccccccu);
+}
+
 TEST_F(QzDraw, LineWidthAndTextSize) {
     intslinewidth(0.55f);
     EXPECT_EQ(qz_context_line_width(view.qzcontext), 1.0f);

@@ -88,7 +88,8 @@ TEST(YesNoDialogue, FirstCharacterDecides) {
         const char* reply;
         int def, answer;
     } cases[] = {{"y\n", 0, 1}, {"Yes please\n", 0, 1}, {"1\n", 0, 1}, {"nope\n", 1, 0},
-                 {"N\n", 1, 0}, {"0\n", 1, 0},          {"\n", 1, 1},  {" n\n", 1, 1}, {"\n", 0, 0}};
+                 {"N\n", 1, 0}, {"0\n", 1, 0},          {"\n", 1, 1},  {" n\n", 1, 1}, {"\n", 0, 0},
+                 {"\r\n", 0, 0}, {"\n", 5, 1}};
     for (const auto& c : cases) {
         int ans = -1, ierr = -1;
         transcript t = run_console(c.reply, [&] { inlogicdef(ans, ftext<35>("draw frame"), c.def, ierr); });

@@ -52,8 +52,11 @@ TEST(SysQuery, HardinfoFromGestaltAnswers) {
         {{{"sysa", 1}, {"cput", 0}, {"mclk", 16}}, "M68000-16MHz"},
         {{{"sysa", 2}, {"cput", 0x107}, {"pclk", 733000000}}, "PPC603ev-733MHz"},
         {{{"sysa", 7}, {"mclk", 100}}, "CPU?-100MHz"},
+        // 999999999 Hz is 1e9 in single precision: 1000 MHz, cut to six characters.
+        {{{"sysa", 7}, {"pclk", 999999999}}, "CPU?-1000MH"},
     };
     for (const auto& c : cases) EXPECT_EQ(run_query<15>(hardinfo, c.answers), pad(c.result, 15));
+    EXPECT_EQ(run_query<10>(hardinfo, {{"sysa", 2}, {"cput", 0x10A}, {"mclk", 450}}), "PPC604ev-4");
 }
 
 TEST(SysQuery, OsversionFromGestaltAnswers) {

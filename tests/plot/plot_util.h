@@ -90,4 +90,14 @@ inline std::string warning_box(const std::string& name, const std::vector<std::s
 }
 inline std::string dashes() { return " " + rep(43, '-') + "\n"; }
 
+// The new-page dialogue's menu, before its question.
+inline std::string newpage_menu() {
+    return frame_head("newpage    ") +
+           " IT IS SUGGESTED TO CLEAR THE PLOT\n You can:\n"
+           " clear the window / add a page to the file ..0\n"
+           " close the window / file and open a new one .1\n"
+           " append to the current window / file ........2\n" +
+           frame_tail();
+}
+
 }  // namespace plt

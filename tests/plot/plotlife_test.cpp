@@ -93,12 +93,7 @@ TEST(PlotLife, OpeningAnOpenPlotAndClosingAClosedOneOnlyWarn) {
 }
 
 TEST(PlotLife, NewPageDialogue) {
-    const std::string menu = frame_head("newpage    ") +
-                             " IT IS SUGGESTED TO CLEAR THE PLOT\n You can:\n"
-                             " clear the window / add a page to the file ..0\n"
-                             " close the window / file and open a new one .1\n"
-                             " append to the current window / file ........2\n" +
-                             frame_tail();
+    const std::string menu = newpage_menu();
     open_plot();
     std::string out = out_of("\n", [] { newpage(); });
     EXPECT_EQ(out.substr(0, menu.size()), menu);
