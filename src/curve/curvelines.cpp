@@ -9,7 +9,6 @@
 #include "iocom.h"
 #include "units.h"
 
-void cvdashes() { say("-------------------------------------------"); }
 
 int cvchoice() {
     ftext<35> question("your choice");

@@ -2,13 +2,9 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "ftext.h"
 #include "say.h"
-
-// The separator line of the curve menus: 43 dashes.
-void cvdashes();
 
 // Reads a menu choice with the old-style dialogue: "your choice" (35 characters), default 99.
 int cvchoice();

@@ -10,9 +10,7 @@
 
 namespace {
 
-const char kName[] = "scall      ";
-const char kVersion[] = " 7.0";
-const char kDate[] = "22-07-2008";
+const idtriple kScall{"scall      ", " 7.0", "22-07-2008"};
 
 // Scratch values handed to the settings routines, which fill them before use.
 struct scratch {
@@ -24,7 +22,7 @@ struct scratch {
 
 // Defaults of every group, with the mode of the overview (4 shows each routine's menu).
 void initialise(scratch& s, const int& inter) {
-    submenuhead(kName, kVersion, kDate);
+    submenuhead(kScall);
     say("INITIALIZING CURVES PARAMETERS");
     s.count = mparfix;
     scparfixnb(s.count, 1);
@@ -64,15 +62,15 @@ void runpoint_lines(const char* const (&labels)[7]) {
 
 // Listing of every curve parameter (mode 6).
 void listing() {
-    submenuhead(kName, kVersion, kDate);
-    cvdashes();
+    submenuhead(kScall);
+    say_dashes();
     say("                 CURVES");
     say("         1 - FIXED PARAMETERS");
     say("max nb of fixed params    : " + fi(mparfix, 6));
     say("current nb of fixed params: " + fi(pfixblock.nparfix, 6));
     say("current fixed parameters:");
     fixedtable();
-    cvdashes();
+    say_dashes();
     say("         2 - LEVEL PARAMETERS");
     say("level name ...............: " + plevblock.levname.str());
     say("level initial value ......: " + f83(plevblock.levi));
@@ -80,7 +78,7 @@ void listing() {
     say("level increment ..........: " + f83(plevblock.levd));
     say("single level value .......: " + f83(plevblock.levi));
     say("nb of level curves .......: " + fi(plevblock.nlev, 6));
-    cvdashes();
+    say_dashes();
     say("         3 - RUNNING POINT PARAMETERS");
     const char* const labels[7] = {
         "max nb of points .........: ", "nb of points to draw .....: ", "nb of segments to draw ...: ",
@@ -94,16 +92,16 @@ void listing() {
 void menu(scratch& s) {
     const int edit = 2;
     for (;;) {
-        submenuhead(kName, kVersion, kDate);
-        cvdashes();
+        submenuhead(kScall);
+        say_dashes();
         say("           CURVES PARAMETERS");
-        cvdashes();
+        say_dashes();
         say("         1 - FIXED PARAMETERS");
         say("max nb of fixed params .......... " + fi(mparfix, 6));
         say("current nb of fixed params ...100 " + fi(pfixblock.nparfix, 6));
         say("current fixed parameters:");
         fixedtable();
-        cvdashes();
+        say_dashes();
         say("         2 - LEVEL PARAMETERS");
         say("nb of level curves ...........200 " + fi(plevblock.nlev, 6));
         say("level initial value ..........210 " + f83(plevblock.levi));
@@ -111,7 +109,7 @@ void menu(scratch& s) {
         say("level increment ..............210 " + f83(plevblock.levd));
         say("single level value ...........210 " + f83(plevblock.levi));
         say("level name ...................210 " + plevblock.levname.str());
-        cvdashes();
+        say_dashes();
         say("         3 - RUNNING POINT PARAMETERS");
         const char* const labels[7] = {
             "max nb of points ................ ", "nb of points to draw .........300 ",
@@ -119,7 +117,7 @@ void menu(scratch& s) {
             "final   value ................310 ", "increment ....................320 ",
             "name .........................330 "};
         runpoint_lines(labels);
-        cvdashes();
+        say_dashes();
         say("EXIT ..........................99");
         menutail();
         int choice = cvchoice();

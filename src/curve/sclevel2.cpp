@@ -11,9 +11,7 @@
 
 namespace {
 
-const char kName[] = "sclevel2   ";
-const char kVersion[] = " 4.0";
-const char kDate[] = "22-07-2008";
+const idtriple kSclevel2{"sclevel2   ", " 4.0", "22-07-2008"};
 
 // The working values of one call.
 struct series {
@@ -35,7 +33,7 @@ void bounds_lines(const series& s) {
 
 // Error box of an inconsistent series; resets to one level of type 1.
 void inconsistent(series& s) {
-    errorhead(kName, kVersion, kDate);
+    errorhead(kSclevel2);
     say("Levels computed from increment:");
     say(" Calculation type    = " + i4(s.type));
     bounds_lines(s);
@@ -65,7 +63,7 @@ void levels_from_increment(series& s) {
     float r = ((s.levf - s.levi) - s.levd * float(s.nlev - 1)) / s.levd;
     bool large = r > 0.001f;
     if (large) {
-        warninghead(kName, kVersion, kDate);
+        warninghead(kSclevel2);
         say("Levels computed from increment:");
         say(" Calculation type    = " + i4(s.type));
         say(" nb of levels        = " + i4(s.nlev));
@@ -95,7 +93,7 @@ void calculate(series& s) {
             } else if (s.nlev == 1) {
                 s.levd = 1.0f;
             } else {
-                errorhead(kName, kVersion, kDate);
+                errorhead(kSclevel2);
                 say("Computing increment from nb of curves");
                 say(" Calculation type = " + i4(s.type));
                 say(" nb of curves = " + i4(s.nlev));
@@ -109,7 +107,7 @@ void calculate(series& s) {
             levels_from_increment(s);
             if (s.type == 1) continue;
         } else if (s.type == 4 && s.nlev != 1) {
-            warninghead(kName, kVersion, kDate);
+            warninghead(kSclevel2);
             say("Single level:");
             say(" Calculation type    = " + i4(4));
             say(" nb of levels        = " + i4(s.nlev));
@@ -136,7 +134,7 @@ void askincrement(series& s) {
     for (;;) {
         askreal(s.levd, "level increment value >0<");
         if (s.levd != 0.0f) return;
-        warninghead(kName, kVersion, kDate);
+        warninghead(kSclevel2);
         say("Increment = " + f83(0.0f));
         say("Increment MUST be non zero");
         say("==> BACK TO QUERY");
@@ -152,7 +150,7 @@ void askcount(series& s) {
         int ierr = 0;
         inintegdef(s.nlev, q, s.nlev, ierr);
         if (s.nlev > 0) return;
-        warninghead(kName, kVersion, kDate);
+        warninghead(kSclevel2);
         say("Nb of level curves = " + i4(s.nlev));
         say("MUST BE > 0");
         say("==> BACK TO QUERY");
@@ -163,10 +161,10 @@ void askcount(series& s) {
 // Step 4: the menu, until 99.
 void menu(series& s, vtext levname) {
     for (;;) {
-        submenuhead(kName, kVersion, kDate);
-        cvdashes();
+        submenuhead(kSclevel2);
+        say_dashes();
         say("         CURVES LEVEL PARAMETER");
-        cvdashes();
+        say_dashes();
         say("level name       : " + ctext(levname).str());
         say("Calculation type = " + i4(s.type));
         say("level initial value ...........10 " + f83(s.levi));
@@ -176,7 +174,7 @@ void menu(series& s, vtext levname) {
         say("nb of level curves ............14 " + i4(s.nlev));
         say("modify init, final & nb .......15");
         say("single level value ............20 " + f83(s.levi));
-        cvdashes();
+        say_dashes();
         say("EXIT ..........................99");
         menutail();
         int choice = cvchoice();
@@ -240,7 +238,7 @@ void sclevel2(float& levi, float& levf, float& levd, int& nlev, int& lcalctype, 
     series s{levi, levf, levd, nlev, lcalctype};
 
     if (s.type < 0 || s.type > 4) {
-        warninghead(kName, kVersion, kDate);
+        warninghead(kSclevel2);
         say("Calculation type = " + i4(s.type));
         say("==> Unknown");
         say("==> RESETTING TYPE TO USE INCREMENT");

@@ -12,12 +12,8 @@
 
 namespace {
 
-const char kNbName[] = "scparfixnb ";
-const char kNbVersion[] = " 2.0";
-const char kNbDate[] = "21-05-2008";
-const char kName[] = "scparfix   ";
-const char kVersion[] = " 6.0";
-const char kDate[] = "21-05-2008";
+const idtriple kScparfixnb{"scparfixnb ", " 2.0", "21-05-2008"};
+const idtriple kScparfix1{"scparfix   ", " 6.0", "21-05-2008"};
 
 std::string i6(int v) { return fi(v, 6); }
 
@@ -78,7 +74,7 @@ void derive(slotwork& w) {
 
 // Warning box "Wrong type of parameter" of a value command for another type.
 void wrongtype() {
-    warninghead(kName, kVersion, kDate);
+    warninghead(kScparfix1);
     say("Wrong type of parameter");
     say("=====> NO ACTION");
     warningtail0();
@@ -113,15 +109,15 @@ void slotmenu(slotwork& w, int ifix1) {
     };
     for (;;) {
         const char* const* lines = kValueLines[w.type >= 0 && w.type <= 3 ? w.type : 0];
-        submenuhead(kName, kVersion, kDate);
-        cvdashes();
+        submenuhead(kScparfix1);
+        say_dashes();
         say("          CURVES FIXED PARAMETERS    ");
-        cvdashes();
+        say_dashes();
         say("max nb of fixed params ......... " + i6(mparfix));
         say("current nb of fixed params ..... " + i6(pfixblock.nparfix));
-        cvdashes();
+        say_dashes();
         say("Parameter to modify");
-        cvdashes();
+        say_dashes();
         say("index  .......................... " + i6(ifix1));
         say("name ..........................10 " + ctext(w.name).str());
         say("type ..........................20 " + i6(w.type));
@@ -129,7 +125,7 @@ void slotmenu(slotwork& w, int ifix1) {
         say(std::string(lines[1]) + " " + i6(w.integer));
         say(std::string(lines[2]) + " " + ctext(w.value).str());
         say("info: " + w.info.str());
-        cvdashes();
+        say_dashes();
         say("EXIT ..........................99");
         menutail();
         int choice = 0, ierr = 0;
@@ -182,20 +178,20 @@ void scparfixnb(int& nparfixa, const int& inter) {
     if (inter == 2 || inter == 3) n = pfixblock.nparfix;
     if (inter == 4 || inter == 5) n = 0;
     int ierr = 0;
-    cinvin(n, 0, mparfix, kNbName, q35("nparfixa"), ierr);
+    cinvin(n, 0, mparfix, kScparfixnb.name, q35("nparfixa"), ierr);
     if (ierr != 0) {
         n = mparfix;
         say("  ===> reset nparfixa = " + i6(n));
     }
     if (inter % 2 == 0) {
         for (;;) {
-            submenuhead(kNbName, kNbVersion, kNbDate);
-            cvdashes();
+            submenuhead(kScparfixnb);
+            say_dashes();
             say("          CURVES FIXED PARAMETERS   ");
-            cvdashes();
+            say_dashes();
             say("max nb of fixed params .......... " + i6(mparfix));
             say("current nb of fixed params ....10 " + i6(n));
-            cvdashes();
+            say_dashes();
             say("EXIT ..........................99");
             menutail();
             int choice = cvchoice();
@@ -224,21 +220,21 @@ void scparfix1(vtext pfixnamea, int& ipfixtypea, float& pfixa, int& ipfixa, vtex
         w.real = 0.0f;
     }
     int ierr = 0;
-    cinvin(w.type, 0, 3, kName, q35("ipfixtypea"), ierr);
+    cinvin(w.type, 0, 3, kScparfix1.name, q35("ipfixtypea"), ierr);
     if (ierr != 0) {
         w.type = 0;
         say("  ===> reset ipfixtypea = " + i6(w.type));
     }
     int inuse = pfixblock.nparfix < mparfix ? pfixblock.nparfix : mparfix;
     if (inuse < 1) {
-        warninghead(kName, kVersion, kDate);
+        warninghead(kScparfix1);
         say("nparfix = " + i6(pfixblock.nparfix));
         say("need to set nparfix > 1 first");
         say("=====> NO ACTION");
         warningtail0();
         return;
     }
-    cinvin(ifix1, 1, inuse, kName, q35("ifix1"), ierr);
+    cinvin(ifix1, 1, inuse, kScparfix1.name, q35("ifix1"), ierr);
     if (ierr != 0) {
         ifix1 = inuse;
         say("  ===> reset ifix1 = " + i6(ifix1));

@@ -10,9 +10,7 @@
 
 namespace {
 
-const char kName[] = "scptend    ";
-const char kVersion[] = "1.00";
-const char kDate[] = "03-11-97  ";
+const idtriple kScptend{"scptend    ", "1.00", "03-11-97  "};
 
 enum class outcome { done, retry };
 
@@ -28,7 +26,7 @@ outcome increment_from_np(int type) {
         ptblock.ptd = 0.0f;
         return outcome::done;
     }
-    errorhead(kName, kVersion, kDate);
+    errorhead(kScptend);
     say("Calculation type = " + fi(type, 6));
     say("Computing increment from np = " + fi(ptblock.np, 6));
     say("==> NEED TO SET np > 0");
@@ -50,7 +48,7 @@ outcome np_from_increment(int type, int inter) {
     float pti = ptblock.pti, ptf = ptblock.ptf, ptd = ptblock.ptd;
     bool consistent = (ptf >= pti && ptd > 0.0f) || (pti > ptf && ptd < 0.0f);
     if (!consistent) {
-        errorhead(kName, kVersion, kDate);
+        errorhead(kScptend);
         say("Calculation type = " + fi(type, 6));
         say("Computing np from td with:");
         say("  pti = " + f83(pti));
@@ -72,7 +70,7 @@ outcome np_from_increment(int type, int inter) {
 
     bool large = r > 0.001f;
     if (large) {
-        warninghead(kName, kVersion, kDate);
+        warninghead(kScptend);
         say("Calculation type = " + fi(type, 6));
         say("np computed from td with:");
         say(" mp  = " + fi(mp, 6));
@@ -99,7 +97,7 @@ outcome np_from_increment(int type, int inter) {
 
 // Unknown type: warning, then type 1.
 void reset_type(int& type) {
-    warninghead(kName, kVersion, kDate);
+    warninghead(kScptend);
     say("Calculation type = " + fi(type, 6));
     say("==> Unknown");
     say("==> RESETTING TYPE TO USE NP");

@@ -8,17 +8,19 @@
 
 namespace {
 
+const idtriple kScptnam{"scptnam    ", " 1.0", "21-05-2008"};
+
 // Head of the value menus: frame head naming the routine, title between dashes.
-void valuemenuhead(ctext name, ctext version, ctext date) {
-    submenuhead(name, version, date);
-    cvdashes();
+void valuemenuhead(const idtriple& id) {
+    submenuhead(id);
+    say_dashes();
     say("RUNNING POINT parameters :                 ");
-    cvdashes();
+    say_dashes();
 }
 
 // End of the value menus and the choice read from the user.
 int valuemenutail() {
-    cvdashes();
+    say_dashes();
     say("EXIT ..........................99");
     menutail();
     return cvchoice();
@@ -38,7 +40,7 @@ void scptif(float& pti, float& ptf, const int& inter) {
     }
     if (inter % 2 == 0) {
         for (;;) {
-            valuemenuhead("scptif     ", " 1.0", "21-05-2008");
+            valuemenuhead({"scptif     ", " 1.0", "21-05-2008"});
             say("initial value .................10 " + f83(a));
             say("final   value .................11 " + f83(b));
             int choice = valuemenutail();
@@ -60,7 +62,7 @@ void scptd(float& ptd, const int& inter) {
     if (inter == 4 || inter == 5) d = 0.1f;
     if (inter % 2 == 0) {
         for (;;) {
-            valuemenuhead("scptd      ", " 1.0", "21-05-2008");
+            valuemenuhead({"scptd      ", " 1.0", "21-05-2008"});
             say("increment .....................10 " + f83(d));
             int choice = valuemenutail();
             int ierr = 0;
@@ -77,7 +79,7 @@ void scptnam(vtext name, const int& inter) {
     if (inter == 4 || inter == 5) name.assign("Point.parameter");
     if (inter % 2 == 0) {
         for (;;) {
-            valuemenuhead("scptnam    ", " 1.0", "21-05-2008");
+            valuemenuhead(kScptnam);
             say("name ..........................10 " + ctext(name).str());
             int choice = valuemenutail();
             int ierr = 0;
@@ -86,5 +88,5 @@ void scptnam(vtext name, const int& inter) {
         }
     }
     ptblock.ptname = ctext(name);
-    subtail("scptnam    ", " 1.0", "21-05-2008");
+    subtail(kScptnam);
 }

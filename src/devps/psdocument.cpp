@@ -187,11 +187,11 @@ void intplinit(vtext name, const int& mode) {
     psparams.ipstype = s.flavour;
     if (!(usedef && was_read)) {
         if (pssettings_write(psparams.ipsunit, s)) {
-            submenuhead("intplinit  ", " 8.0", "19-03-2009");
+            submenuhead(kPsIntplinit);
             say("vekto7_ini.txt updated or created");
             menutail();
         } else {
-            errorhead("intplinit  ", " 8.0", "19-03-2009");
+            errorhead(kPsIntplinit);
             say("Could not write the settings file vekto7_ini.txt");
             say("===> SETTINGS NOT SAVED");
             errortail00();

@@ -43,21 +43,20 @@ void psfonts_fill(int flavour) {
 }
 
 void stextfont(int& font, const int& inter) {
-    const ctext name = "stextfont  ", version = " 8.0", date = "19-03-2009";
+    static const idtriple kId{"stextfont  ", " 8.0", "19-03-2009"};
     if (inter == 2 || inter == 3) font = plt2blk.txtfont;
     if (inter == 4 || inter == 5) {
         font = 1;
         if (inter == 5) {
-            submenuhead(name, version, date);
+            submenuhead(kId);
             say("INITIALISING TEXT FONT TO: 1 = Helvetica");
         }
     }
     if (inter == 0 || inter == 2 || inter == 4) {
-        submenuhead(name, version, date);
-        const std::string dashes(43, '-');
-        say(dashes);
+        submenuhead(kId);
+        say_dashes();
         say("         TEXT FONT");
-        say(dashes);
+        say_dashes();
         say("present value.............. " + std::string(" ") + fi(font, 6));
         for (const char* line : kFontMenu) say(line);
         menutail();
@@ -71,7 +70,7 @@ void stextfont(int& font, const int& inter) {
         psstrokepath();
         return;
     }
-    warninghead(name, version, date);
+    warninghead(kId);
     if (font < 1 || font > 16)
         say("font number = " + fi(font, 6));
     else

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ftext.h"
+#include "idtriple.h"
 
 struct psparams_t {
     int ipsunit;        // unit of the settings file and the plot file (50); intplinit
@@ -16,6 +17,9 @@ struct psparams_t {
 };
 
 inline psparams_t psparams{};
+
+// Identity of the device's opening routine, shown in its frames and boxes.
+inline const idtriple kPsIntplinit{"intplinit  ", " 8.0", "19-03-2009"};
 
 // Path and colour writers shared by the device entries (points; mode 0 move, 1 opening move).
 void psmoveto(float& x, float& y, const int& mode);

@@ -8,12 +8,11 @@
 #include "fields.h"
 #include "frames.h"
 #include "iocom.h"
-#include "units.h"
+#include "psparams.h"
 #include "say.h"
+#include "units.h"
 
 namespace {
-
-const ctext kName = "intplinit  ", kVersion = " 8.0", kDate = "19-03-2009";
 
 const char* const kFlavourLabel[3] = {"Compressed          ", "NeWS                ",
                                       "Illustrator v.2 = 88"};
@@ -119,15 +118,14 @@ bool pssettings_write(int unit, const pssettings_t& s) {
 }
 
 void pssettings_show(const pssettings_t& s) {
-    submenuhead(kName, kVersion, kDate);
+    submenuhead(kPsIntplinit);
     if (!iocom.lwito1(2)) return;
-    const std::string dashes(38, '-');
-    say(dashes);
-    say(">>> CURRENT VERSION : " + kVersion.str() + " " + "        <<<");
-    say(">>> LAST MODIFIED ON: " + kDate.str() + " " + "  <<<");
-    say(dashes);
+    say_dashes(38);
+    say(">>> CURRENT VERSION : " + kPsIntplinit.version.str() + " " + "        <<<");
+    say(">>> LAST MODIFIED ON: " + kPsIntplinit.date.str() + " " + "  <<<");
+    say_dashes(38);
     say("         Default Settings:            ");
-    say(dashes);
+    say_dashes(38);
     say(std::string("Overlay ?  = ") + (s.overlay ? "Yes" : "No"));
     say("# Copies   = " + fi(s.ncopies, 3));
     say("System     = " + layout_label(s.layout));
@@ -137,7 +135,7 @@ void pssettings_show(const pssettings_t& s) {
 
 void pssettings_dialogue(pssettings_t& s) {
     int ierr = 0;
-    submenuhead(kName, kVersion, kDate);
+    submenuhead(kPsIntplinit);
     say("       Updating Default Settings:      ");
     say(std::string(39, '-'));
     ftext<45> q;

@@ -13,7 +13,7 @@
 // Device state beyond psparams: whether a write failure of the plot file has been reported.
 struct psdevstate_t {
     int failshown;   // 1 once the write failure of the current plot file has been reported
-    int closedok;    // 1 when the last plot file closed reached its file completely (psend)
+    int closedok;    // 1 when the last plot file closed reached its file completely; psend
 };
 inline psdevstate_t psdevstate{};
 

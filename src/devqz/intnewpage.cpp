@@ -23,12 +23,12 @@ void intnewpage() {
     const float w = float(port.right - port.left), h = float(port.bottom - port.top);
 
     constexpr int kLabel = 17;
-    submenuhead(QZ_ID_INTNEWPAGE);
-    qzdashes(43);
+    submenuhead(kQzIntnewpage);
+    say_dashes();
     qzboundsheader(kLabel);
     qzboundsrow("Window Port", kLabel, port);
     qzboundsrow("Quartz rectangle", kLabel, qz_rect{nearest(y + h), nearest(x), nearest(y), nearest(x + w)});
-    qzdashes(43);
+    say_dashes();
     menutail();
 
     qz_clear_rect(view.qzcontext, x, y, w, h);

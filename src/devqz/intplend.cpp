@@ -9,7 +9,7 @@
 void intplend() {
     endpath();
     if (view.qzcontext) qz_flush(view.qzcontext);
-    submenuhead(QZ_ID_INTPLEND);
+    submenuhead(kQzIntplend);
     say("Ready to close the Quartz plot window");
     ftext<1> reply;
     int ierr = 0;

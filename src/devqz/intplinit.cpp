@@ -18,27 +18,27 @@ namespace {
 bool settings_dialogue(int& setup, int& alias) {
     int ierr = 0;
     say("             Default Settings:");
-    qzdashes(43);
+    say_dashes();
     say("Page setup = " + qzsetuplabel(setup).str());
     say(alias == 1 ? "Aliasing on" : "Aliasing off");
-    qzdashes(43);
+    say_dashes();
     int keep = 1;
     inlogicdef(keep, "Use default settings", 1, ierr);
     if (keep) return false;
-    qzdashes(43);
+    say_dashes();
     say("       Updating Default Settings:");
     say("         N.B. 100% scale is for");
     say("          90 dpi or 0.28 pitch");
-    qzdashes(43);
+    say_dashes();
     say("Page set up .................Command");
     for (int k = 0; k <= 4; ++k) say(qzsetupmenuline(k).str());
-    qzdashes(43);
+    say_dashes();
     inintegvindef(setup, "page setup command", setup, 0, 4, ierr);
-    qzdashes(43);
+    say_dashes();
     say("Aliasing set up .............Command");
     say("Off ..............................0");
     say("On ...............................1");
-    qzdashes(43);
+    say_dashes();
     inintegvindef(alias, "aliasing set up", alias, 0, 1, ierr);
     return true;
 }
@@ -47,7 +47,7 @@ bool settings_dialogue(int& setup, int& alias) {
 void bounds_report(const qz_rect& screen) {
     constexpr int kLabel = 25;
     const qz_rect requested{windevsize.iwtop, windevsize.iwleft, windevsize.iwbottom, windevsize.iwright};
-    qzdashes(51);
+    say_dashes(51);
     say("|" + std::string(49 - 17, ' ') + "Bounds in pixels:|");
     const std::string separator = "|" + std::string(49, '-') + "|";
     say(separator);
@@ -68,7 +68,7 @@ void bounds_report(const qz_rect& screen) {
         qzboundsrow(ctext(o.label, int(std::char_traits<char>::length(o.label))), kLabel,
                     qz_window_bounds(view.qzwindow, o.region));
     }
-    qzdashes(51);
+    say_dashes(51);
 }
 
 }  // namespace
@@ -91,15 +91,15 @@ void intplinit(vtext name, const int& mode) {
     if (!read) setup = 1, alias = 1;
     windevsize.ipagesetup = setup;
 
-    submenuhead(QZ_ID_INTPLINIT);
+    submenuhead(kQzIntplinit);
     bool updated = settings_dialogue(windevsize.ipagesetup, alias);
     if (!read || updated) {
         if (qzwritesettings(windevsize.ipagesetup, alias)) {
-            qzdashes(43);
+            say_dashes();
             say("wendo1_ini_u.txt updated or created");
-            qzdashes(43);
+            say_dashes();
         } else {
-            errorhead(QZ_ID_INTPLINIT);
+            errorhead(kQzIntplinit);
             say("Could not write the settings file wendo1_ini_u.txt");
             say("===> SETTINGS NOT SAVED");
             errortail00();
@@ -114,7 +114,7 @@ void intplinit(vtext name, const int& mode) {
     windevsize.iwbottom = r.bottom;
     windevsize.iwright = r.right;
 
-    qzdashes(43);
+    say_dashes();
     say("OPENING QUARTZ WINDOW");
     ftext<25> cwinname = qzsetupwinname(windevsize.ipagesetup);
     if (mode % 2 == 0) inchardef(cwinname, "plot window name", cwinname, ierr);
@@ -130,7 +130,7 @@ void intplinit(vtext name, const int& mode) {
     bounds_report(screen);
     say("Obtained Window Content: Collapsed => 0 ?");
     say("Obtained Window Port   : Collapsed => not 0 ?");
-    qzdashes(43);
+    say_dashes();
     say("Starting QZ context");
     menutail();
 

@@ -17,9 +17,6 @@ std::string rjust(ctext s, int w) {
 }
 }  // namespace
 
-
-void qzdashes(int n) { say(std::string(size_t(n), '-')); }
-
 void qzboundsheader(int width) {
     std::string row = "|" + rjust("Domain", width) + "|";
     for (ctext name : {ctext("Top"), ctext("Bottom"), ctext("Left"), ctext("Right")})

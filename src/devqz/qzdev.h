@@ -7,9 +7,6 @@
 #include "qzplat.h"
 #include "say.h"
 
-// A line of n dashes.
-void qzdashes(int n);
-
 // Header row of a bounds table whose label column is `width` characters wide.
 void qzboundsheader(int width);
 // Data row of a bounds table: label, then top, bottom, left and right of r.

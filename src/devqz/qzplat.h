@@ -3,7 +3,6 @@
 // X window and repaints it on exposure; without a display the image alone is drawn into.
 #pragma once
 
-#include <string>
 
 #include "ftext.h"
 
@@ -43,20 +42,18 @@ void qz_set_screen_bounds(const qz_rect* r);
 qz_window* qz_window_create(const qz_rect& content);
 // The title, as bytes taken as ASCII (other bytes show as "?").
 void qz_window_set_title(qz_window* w, ctext title);
+// Shows the window on the display.
 void qz_window_show(qz_window* w);
+// The window's drawing port.
 qz_port* qz_window_port(qz_window* w);
 // The rectangle of a region (kQzRegion...) in global pixels.
 qz_rect qz_window_bounds(qz_window* w, int region);
 // True while the window is shown on a display.
 bool qz_window_on_display(const qz_window* w);
-// Writes the window's content as a PNG file; false when it cannot.
-bool qz_window_write_png(const qz_window* w, const std::string& path);
 // Tests: the content pixel at (x, y) from the top-left as 0xRRGGBB.
 unsigned qz_window_pixel(const qz_window* w, int x, int y);
 // The window disappears; w is no longer valid.
 void qz_window_dispose(qz_window* w);
-// Tests: called with the window just before any window is disposed of (nullptr: none).
-void qz_set_dispose_hook(void (*hook)(qz_window*));
 
 // Tests: the X window of w (0 when off-screen); closes the display connection when no window
 // is left, so that the next use opens it afresh (or tries again when none could be opened).
@@ -69,12 +66,14 @@ void qz_wait_input(int fd);
 // Drawing context on a port: origin bottom-left of the content, x right, y up, one unit a pixel.
 // Stroke and fill colours start black, the line width 1, anti-aliasing on.
 qz_context* qz_context_begin(qz_port* p);
+// Ends a context begun on the port; c is no longer valid.
 void qz_context_end(qz_port* p, qz_context* c);
+// Anti-aliasing of the following drawing on or off.
 void qz_set_antialias(qz_context* c, bool on);
 // Colour components 0..1.
 void qz_set_stroke_rgb(qz_context* c, float r, float g, float b, float a);
 void qz_set_fill_rgb(qz_context* c, float r, float g, float b, float a);
-// A path of straight segments.
+// A path of straight segments: begun empty, moved to and lined to (context units), closed.
 void qz_begin_path(qz_context* c);
 void qz_move_to(qz_context* c, float x, float y);
 void qz_line_to(qz_context* c, float x, float y);
@@ -83,15 +82,19 @@ void qz_close_path(qz_context* c);
 void qz_stroke_path(qz_context* c);
 // Draws the path by mode (kQzDrawStroke or kQzDrawFillStroke) and empties it.
 void qz_draw_path(qz_context* c, int mode);
+// Line width of the following strokes, context units.
 void qz_set_line_width(qz_context* c, float w);
 // Selects a font family by name (fontconfig finds its substitute) at a size in pixels; the
 // bytes of shown text are taken as MacRoman characters.
 void qz_select_font(qz_context* c, ctext name, float size);
+// Size of the selected font, pixels.
 void qz_set_font_size(qz_context* c, float size);
+// Text drawing mode (kQzTextFill or kQzTextInvisible) of the following texts.
 void qz_set_text_mode(qz_context* c, int mode);
 // Tests: the current font size and line width, context units.
 float qz_context_font_size(const qz_context* c);
 float qz_context_line_width(const qz_context* c);
+// The text position (context units), where the next qz_show_text starts.
 void qz_set_text_position(qz_context* c, float x, float y);
 qz_point qz_get_text_position(qz_context* c);
 // Shows n bytes at the text position (start on the baseline) and advances it by their width.

@@ -24,7 +24,6 @@ bool g_dpy_lost = false;     // the connection broke: it is never used again
 bool g_have_screen_override = false;
 qz_rect g_screen_override{};
 qz_window* g_windows = nullptr;
-void (*g_dispose_hook)(qz_window*) = nullptr;
 
 constexpr qz_rect kNoDisplayScreen{0, 0, 900, 1440};
 constexpr double kFrameSeconds = 1.0 / 60.0;
@@ -372,11 +371,6 @@ qz_rect qz_window_bounds(qz_window* w, int region) {
     return qz_rect{whole.top, whole.left, c.top, whole.right};  // the title bar above the content
 }
 
-bool qz_window_write_png(const qz_window* w, const std::string& path) {
-    cairo_surface_flush(w->image);
-    return cairo_surface_write_to_png(w->image, path.c_str()) == CAIRO_STATUS_SUCCESS;
-}
-
 unsigned qz_window_pixel(const qz_window* w, int x, int y) {
     if (x < 0 || y < 0 || x >= w->width || y >= w->height) return 0;
     cairo_surface_flush(w->image);
@@ -386,11 +380,8 @@ unsigned qz_window_pixel(const qz_window* w, int x, int y) {
     return row[x] & 0xffffffu;
 }
 
-void qz_set_dispose_hook(void (*hook)(qz_window*)) { g_dispose_hook = hook; }
-
 void qz_window_dispose(qz_window* w) {
     if (!w) return;
-    if (g_dispose_hook) g_dispose_hook(w);
     pipe_guard guard;
     for (qz_window** p = &g_windows; *p; p = &(*p)->next)
         if (*p == w) {

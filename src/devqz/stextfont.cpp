@@ -14,16 +14,16 @@ void stextfont(int& font, const int& inter) {
     if (inter == 4 || inter == 5) {
         font = 1;
         if (inter == 5) {
-            submenuhead(QZ_ID_STEXTFONT);
+            submenuhead(kQzStextfont);
             say("INITIALISING TEXT FONT TO: 1 =  Geneva");
         }
     }
     endpath();
     if (inter == 0 || inter == 2 || inter == 4) {
-        submenuhead(QZ_ID_STEXTFONT);
-        qzdashes(43);
+        submenuhead(kQzStextfont);
+        say_dashes();
         say("SETTING TEXT FONT");
-        qzdashes(43);
+        say_dashes();
         say("present value..............  " + fi(font, 6));
         say("Geneva.....................1");
         menutail();
@@ -37,7 +37,7 @@ void stextfont(int& font, const int& inter) {
                            28.346457f * plt2blk.txtheight * plt1blk.cmtodelen / windevsize.pixpercm);
         return;
     }
-    warninghead(QZ_ID_STEXTFONT);
+    warninghead(kQzStextfont);
     if (font < 1 || font > 15)
         say("font number = " + fi(font, 6));
     else

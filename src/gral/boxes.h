@@ -2,12 +2,15 @@
 #pragma once
 
 #include "ftext.h"
+#include "idtriple.h"
 
 // Error box header (9 lines) on the error output unit, naming the caller.
 void errorhead(ctext name, ctext version, ctext date);
+inline void errorhead(const idtriple& id) { errorhead(id.name, id.version, id.date); }
 
 // Warning box header (4 lines) on the error output unit, naming the caller.
 void warninghead(ctext name, ctext version, ctext date);
+inline void warninghead(const idtriple& id) { warninghead(id.name, id.version, id.date); }
 
 // Closes an error box: the pause when lpause is on, then the star line.
 void errortail00();

@@ -41,7 +41,7 @@ namespace {
 const char* answer_word(int flag) { return flag ? "Yes" : "No "; }
 
 void help_table(int iu, const idtriple& id) {
-    submenuhead(id.name, id.version, id.date);
+    submenuhead(id);
     uwrite(iu, "    To         type           ");
     uwrite(iu, " -----------------------------");
     uwrite(iu, " get help      h or H         ");
@@ -78,7 +78,7 @@ void logic_dialog(int& answer, ctext question, const int& ldef, int iu_in, int i
             answer = ldef != 0 ? 1 : 0;
         } else {
             if (c != 'h' && c != 'H') {
-                errorhead(id.name, id.version, id.date);
+                errorhead(id);
                 uwrite(iu_out, std::string(" incorrect answer: ") + c);
                 uwrite(iu_out, " ==> WILL ASK QUESTION AGAIN");
                 errortail00();

@@ -5,7 +5,8 @@
 
 #include "ftext.h"
 
-// Integers, read from the standard input unit of the console record.
+// Integers, read from the standard input unit of the console record: without a default, with
+// the default idef, inside [ivmin, ivmax], and inside the range with a default.
 void ininteg1(int& iv, ctext question, int& ierr);
 void inintegdef(int& iv, ctext question, const int& idef, int& ierr);
 void inintegvin1(int& iv, ctext question, const int& ivmin, const int& ivmax, int& ierr);
@@ -15,12 +16,13 @@ void inintegvindef(int& iv, ctext question, const int& idef, const int& ivmin, c
 // Old-style menu choice with a default: untrimmed question, no echo, no output-level gating.
 void inintegdefnp(int& iv, ctext question, const int& idef, int& ierr);
 
-// Reals (single precision).
+// Reals (single precision) with the default xdef, and inside [xmin, xmax] with a default.
 void inrealdef(float& x, ctext question, const float& xdef, int& ierr);
 void inrealvindef(float& x, ctext question, const float& xdef, const float& xmin,
                   const float& xmax, int& ierr);
 
-// Texts: the reply is cut to the text's length or filled with blanks.
+// Texts, without and with a default: the reply is cut to the text's length or filled with
+// blanks.
 void inchar1(vtext text, ctext question, int& ierr);
 void inchardef(vtext text, ctext question, ctext deftext, int& ierr);
 

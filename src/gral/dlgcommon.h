@@ -10,12 +10,10 @@
 #include "textconv.h"
 #include "units.h"
 
-struct idtriple {
-    ctext name, version, date;
-};
-
+// One line on the standard output unit.
 inline void dlg_out(const std::string& s) { uwrite(iocom.iuout, s); }
 
+// The dotted line: a blank and 42 dots.
 inline const std::string& dlg_dots() {
     static const std::string dots = " " + std::string(42, '.');
     return dots;
@@ -42,7 +40,7 @@ void dlg_read(int iu, ftext<N>& reply) {
 
 // Could-not-read box of the number and text dialogues.
 inline void dlg_cannot_read(const idtriple& id, ctext qt) {
-    errorhead(id.name, id.version, id.date);
+    errorhead(id);
     dlg_out(" could not read " + qt.str());
     dlg_out(" ==> RETRYING");
     errortail00();
@@ -87,7 +85,7 @@ void dlg_number(T& v, ctext question, const T* def, const T* vmin, const T* vmax
             }
         }
         if (vmin && (v < *vmin || v > *vmax)) {
-            errorhead(id.name, id.version, id.date);
+            errorhead(id);
             dlg_out(" " + qt.str() + " = " + kind.value(v));
             dlg_out(" outside [" + kind.range(*vmin, *vmax) + "]");
             errortail00();

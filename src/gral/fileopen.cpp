@@ -59,14 +59,12 @@ bool unitopen(const int& unit, ctext path, ctext status) {
 void unitname(const int& unit, vtext name) { name.assign(upath(unit)); }
 
 void opef2(vtext fname, ctext descr, const int& unit, ctext status, const int& flag) {
-    static const ftext<11> name("opef2      ");
-    static const ftext<4> version(" 3.8");
-    static const ftext<10> date("24-08-2005");
+    static const idtriple kId{"opef2      ", " 3.8", "24-08-2005"};
     const bool dialog = flag == 0 && iocom.iuin == 5;
     const bool prompt = flag == 0 && !dialog;
     for (;;) {
         const std::string d = trimmed(descr).str();
-        submenuhead(name, version, date);
+        submenuhead(kId);
         uwrite(iocom.iuout, " OPENING " + d + " FILE");
         menutail();
         ftext<40> question(d + " file name");
@@ -89,14 +87,14 @@ void opef2(vtext fname, ctext descr, const int& unit, ctext status, const int& f
         }
 
         if (flag == 1) {
-            errorhead(name, version, date);
+            errorhead(kId);
             uwrite(iocom.iuout, " COULD NOT OPEN FILE " + std::string(fname.p, size_t(fname.n)));
             uwrite(iocom.iuout, " for unit = " + fi(unit, 4));
             uwrite(iocom.iuout, " ===> STOPPING EXECUTION");
             errortail00();
             endrun(2, "tavernolisk: run stopped");
         }
-        warninghead(name, version, date);
+        warninghead(kId);
         uwrite(iocom.iuout, " COULD NOT OPEN FILE " + std::string(fname.p, size_t(fname.n)));
         uwrite(iocom.iuout, " ===> RETRYING");
         // The silent way reads nothing of its own: without the box's pause it would retry at

@@ -6,7 +6,7 @@ struct iocom_t {
     int iuout;      // standard output unit (6)
     int iuerrin;    // error input unit (5): pauses and stop-or-resume answers
     int iuerrout;   // error output unit (6): box headers and closing lines
-    int lplotopen;  // 1 while a plot is open; set by plinit, cleared by plend
+    int lplotopen;  // 1 while a plot is open; plinit sets it, plend clears it
     int lcmdopen;   // 1 when commands come from a command file (never, in this system)
     int lpause;     // 1: boxes pause for Return
     int lwito[3];   // output levels 1..3 (minimum, more, maximum); use lwito1(k)

@@ -12,13 +12,11 @@
 
 void cinvin(const int& value, const int& vmin, const int& vmax, ctext routine, ctext valname,
             int& ierr) {
-    static const ftext<11> name("cinvin     ");
-    static const ftext<4> version(" 3.1");
-    static const ftext<10> date("11-03-2000");
+    static const idtriple kId{"cinvin     ", " 3.1", "11-03-2000"};
     ierr = 0;
     if (vmin <= value && value <= vmax) return;
     ierr = 1;
-    errorhead(name, version, date);
+    errorhead(kId);
     const int out = iocom.iuout;
     uwrite(out, " " + trimmed(valname).str() + " = " + fi(value, 12));
     uwrite(out, " outside [ " + fi(vmin, 12) + " , " + fi(vmax, 12) + " ]");
@@ -30,17 +28,15 @@ void cinvin(const int& value, const int& vmin, const int& vmax, ctext routine, c
 
 void crevin2(ctext valname, float& value, const float& vmin, const float& vmax, ctext routine,
              const int& gravity, int& ierr) {
-    static const ftext<11> name("crevin     ");
-    static const ftext<4> version(" 3.0");
-    static const ftext<10> date("29-11-2001");
+    static const idtriple kId{"crevin     ", " 3.0", "29-11-2001"};
     ierr = 0;
     if (!(vmin > value || value > vmax)) return;
     ierr = 1;
     const int g = gravity;
     if (g == 0)
-        warninghead(name, version, date);
+        warninghead(kId);
     else
-        errorhead(name, version, date);
+        errorhead(kId);
     const int out = iocom.iuout;
     const std::string vname = trimmed(valname).str();
     uwrite(out, " Problem in subroutine: " + trimmed(routine).str());

@@ -11,6 +11,7 @@ struct run_end {
 // Registers a routine that finishes what the run holds open (a plot file, a window) when the
 // run ends early. It must not read input. Registering twice has no further effect.
 void atrunend(void (*finish)());
+// Withdraws a registered finisher (its work is done).
 void atrunend_remove(void (*finish)());
 
 // Ends the run: writes message (if not empty) on standard error, runs the registered

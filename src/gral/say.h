@@ -14,3 +14,6 @@ inline void say(std::string_view text) {
     line += text;
     uwrite(iocom.iuout, line);
 }
+
+// The separator line of the menus: a blank and n dashes.
+inline void say_dashes(int n = 43) { say(std::string(size_t(n), '-')); }

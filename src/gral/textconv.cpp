@@ -11,6 +11,9 @@
 #include "units.h"
 
 namespace {
+
+const idtriple kReal2charf1{"real2charf1", " 1.3", "30-01-2010"};
+
 void out(const std::string& s) { uwrite(iocom.iuout, s); }
 
 // Decimal logarithm in single precision, as the width rules use it.
@@ -39,8 +42,8 @@ void longer_string_box(const std::string& first, int nmax) {
     out(" ==> fill with 9 and set nchar = " + fi(nmax, 20));
 }
 
-void invalid_format_box(ctext name, ctext version, ctext date, const char* form, int m, int n) {
-    errorhead(name, version, date);
+void invalid_format_box(const idtriple& id, const char* form, int m, int n) {
+    errorhead(id);
     out(" m = " + fi(m, 10) + " n = " + fi(n, 10));
     out(std::string(" ") + form + " is not a valid format");
     out("  ===> fill with X");
@@ -115,7 +118,7 @@ void real2charf1(vtext text, int& nchar, const int& ndec, const int& nmax, const
     if (!std::isfinite(x)) {
         k = 4;
         nchar = ndec + 5;
-        errorhead("real2charf1", " 1.3", "30-01-2010");
+        errorhead(kReal2charf1);
         out(" Cannot get size of real = " + ff(x, 30, 5));
         out(" set n before = " + fi(k, 20));
         out(" set nchar = " + fi(nchar, 20));
@@ -140,7 +143,7 @@ void real2charf1(vtext text, int& nchar, const int& ndec, const int& nmax, const
         d = nmax - k - 2;
     }
     if (d < 0) {
-        errorhead("real2charf1", " 1.3", "30-01-2010");
+        errorhead(kReal2charf1);
         longer_string_box(" Cannot write real = " + ff(x, 30, 5), nmax);
         errortail00();
         fill_nines(text, nmax);
@@ -152,7 +155,7 @@ void real2charf1(vtext text, int& nchar, const int& ndec, const int& nmax, const
 
 void careafmpn(vtext text, const int& m, const int& n, const float& x) {
     if (m < 1 || m > 99 || n >= m || n < 0) {
-        invalid_format_box("careafmpn  ", " 1.2", "16-04-2010", "fm.n", m, n);
+        invalid_format_box({"careafmpn  ", " 1.2", "16-04-2010"}, "fm.n", m, n);
         text.assign("X");
         return;
     }
@@ -161,7 +164,7 @@ void careafmpn(vtext text, const int& m, const int& n, const float& x) {
 
 void careaempn(vtext text, const int& m, const int& n, const float& x) {
     if (m < 7 || m > 99 || n > m - 7 || n < 0) {
-        invalid_format_box("careaempn  ", " 1.1", "16-04-2010", "em.n", m, n);
+        invalid_format_box({"careaempn  ", " 1.1", "16-04-2010"}, "em.n", m, n);
         text.assign("X");
         return;
     }

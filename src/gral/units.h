@@ -28,11 +28,11 @@ void ureadline(int unit, std::string& line);
 // interrupted write leaves the old file whole. A path is used exactly as given.
 enum class uway { read, write, replace };
 bool ufopen(int unit, const std::string& path, uway way);
-bool uisopen(int unit);
+bool uisopen(int unit);             // a file is open on the unit
 std::string upath(int unit);        // the path given when the unit was opened ("" when closed)
 bool ufailed(int unit);             // a write on the unit has failed since it was opened
 bool uclose(int unit);              // closes; false when written data may not have reached the file
-void uflush(int unit);
+void uflush(int unit);              // writes out what the unit holds buffered
 
 // One line on standard error.
 void uerror(std::string_view msg);

@@ -16,7 +16,6 @@
 
 namespace {
 
-const char kDash[] = "-------------------------------------------";
 const char kAts[] = "@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@";
 const char kAtDash[] = "@------------------------------------------";
 
@@ -75,12 +74,10 @@ void progheadxq2() {
 }
 
 void swpinfo(int& code, const int& inter) {
-    static const char name[] = "swpinfo    ";
-    static const char vers[] = " 1.0";
-    static const char date[] = "2012-04-24";
+    static const idtriple kId{"swpinfo    ", " 1.0", "2012-04-24"};
     if (inter == 0 || inter == 1) {
         if (code < 0 || code > 3) {
-            warninghead(name, vers, date);
+            warninghead(kId);
             say("RUN INFO CODE OUT OF RANGE:");
             say(" run info code = " + fi(code, 5));
             say(" min = " + fi(0, 5));
@@ -94,15 +91,15 @@ void swpinfo(int& code, const int& inter) {
     } else if (inter == 4 || inter == 5) {
         code = 0;
         if (inter == 5) {
-            submenuhead(name, vers, date);
+            submenuhead(kId);
             say("INITIALISING RUN INFO");
         }
     }
     if (inter == 0 || inter == 2 || inter == 4) {
-        submenuhead(name, vers, date);
-        say(kDash);
+        submenuhead(kId);
+        say_dashes();
         say("   RUN INFORMATION TO WRITE AND PLOT");
-        say(kDash);
+        say_dashes();
         say("run info code current value = " + fi(code, 5));
         say("date+user+host+os+hardw+main+subr+cmnd...0");
         say("date+user+host+os+hardw+main+subr     ...1");
@@ -115,7 +112,7 @@ void swpinfo(int& code, const int& inter) {
     if (inter >= 0 && inter <= 5) {
         runinfo2com.ricode = code;
     } else {
-        warninghead(name, vers, date);
+        warninghead(kId);
         say("inter = " + fi(inter, 5));
         say("===> NO ACTION");
         warningtail00();
@@ -125,9 +122,7 @@ void swpinfo(int& code, const int& inter) {
 void scmndinfo(const int& icmnd) { runinfo2com.ricmnd = icmnd; }
 
 void cmplotruninfo2(const float& x, const float& y) {
-    static const char name[] = "cmplotrunin";
-    static const char vers[] = " 2.3";
-    static const char date[] = "2012-04-24";
+    static const idtriple kId{"cmplotrunin", " 2.3", "2012-04-24"};
     constexpr int kWidth = 60;
     runinfo2com_t& ri = runinfo2com;
 
@@ -165,7 +160,7 @@ void cmplotruninfo2(const float& x, const float& y) {
     auto level = [&](int i) { return trim(ri.routname[i - 1]) + "_" + trim(ri.routvers[i - 1]); };
 
     if (ri.rilevel < 1) {
-        errorhead(name, vers, date);
+        errorhead(kId);
         say("Current routine level = " + fi(ri.rilevel, 4));
         say("Can store up to level = " + fi(3, 4));
         say("=> No program information");
@@ -177,7 +172,7 @@ void cmplotruninfo2(const float& x, const float& y) {
         for (int i = 2; i <= last; ++i) add(" -> " + level(i));
         if (ri.rilevel > 3) {
             add(" -> " + level(3) + " -> x");
-            warninghead(name, vers, date);
+            warninghead(kId);
             say("Current subroutine level     = " + fi(ri.rilevel - 1, 4));
             say("Information only up to level = " + fi(2, 4));
             warningtail00();

@@ -26,9 +26,8 @@
 namespace {
 
 const char kName[] = "tavernolisk";
-const char kVers[] = "11.5";
+const char kVersion[] = "11.5";
 const char kDate[] = "2012-05-14";
-const char kDash[] = "-------------------------------------------";
 
 // The main program's own parameters (degrees for angles).
 struct mainparams {
@@ -72,10 +71,10 @@ int truncate_int(float x) {
 }
 
 void print_menu(const mainparams& m) {
-    submenuhead(kName, kVers, kDate);
-    say(kDash);
+    submenuhead(kName, kVersion, kDate);
+    say_dashes();
     say("PLOT PARAMS");
-    say(kDash);
+    say_dashes();
     say("plot size = " + m.cpltsize[m.ipltsize - 1].str());
     say("open plot file ............10");
     say("Modify scale and layout ...11");
@@ -87,9 +86,9 @@ void print_menu(const mainparams& m) {
     say("set axis symbol ...........40");
     say(std::string("draw frame ................41 ") + (m.lframe ? "T" : "F"));
     say("set great circle nb pts....42");
-    say(kDash);
+    say_dashes();
     say("PARAMETERS");
-    say(kDash);
+    say_dashes();
     say("SINGLE ORIENTATION:");
     say(" azimuth ..................60 " + real_field(m.azim));
     say(" dip or plunge ............61 " + real_field(m.dipp));
@@ -106,9 +105,9 @@ void print_menu(const mainparams& m) {
     say(" small circle 1/2 angle 1 .81 " + real_field(m.schalf1));
     say(" small circle 1/2 angle 2 .81 " + real_field(m.schalf2));
     say(" full/half sphere (1/2) ...90 " + fi(m.isphere, 5));
-    say(kDash);
+    say_dashes();
     say("DRAW");
-    say(kDash);
+    say_dashes();
     say("SINGLE ORIENTATION:");
     say(" axis  (az,dip) ..........100");
     say(" plane (az,dip) ..........200");
@@ -121,7 +120,7 @@ void print_menu(const mainparams& m) {
     say(" Full polar ..............601");
     say(" quadrangle ..............602");
     say(" great circle limited ....603");
-    say(kDash);
+    say_dashes();
     say("QUIT .....................999");
     say("FAST QUIT ...............9999");
     menutail();
@@ -134,10 +133,10 @@ void settings(int command, mainparams& m) {
     int scratch2 = 0;
     switch (command) {
         case 11:
-            say(kDash);
+            say_dashes();
             say("Change plot size type for...Command");
             for (int t = 1; t <= 3; ++t) say(m.cpltsize[t - 1].str() + " ................" + fi(t, 2));
-            say(kDash);
+            say_dashes();
             inintegvindef(m.ipltsize, "command", m.ipltsize, 1, 3, ierr);
             break;
         case 13: {
@@ -317,7 +316,7 @@ void draw(int command, const mainparams& m) {
 }
 
 [[noreturn]] void end_of_run() {
-    maintail(kName, kVers, kDate);
+    maintail(kName, kVersion, kDate);
     say("SEE YOU LATER ...");
     say("              ... ZANDERVOLKE !");
     endrun(0);
@@ -325,7 +324,7 @@ void draw(int command, const mainparams& m) {
 
 void start_up(mainparams& m) {
     initsio2(5);
-    smaininfo2(kName, kVers, kDate);
+    smaininfo2(kName, kVersion, kDate);
     progheadxq2();
     int code = 2;
     swpinfo(code, 1);

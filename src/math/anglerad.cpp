@@ -6,10 +6,8 @@
 #include "units.h"
 
 void trigoset() {
-    static const ftext<11> name("trigoset   ");
-    static const ftext<4> version(" 7.2");
-    static const ftext<10> date("2012-05-04");
-    submenuhead(name, version, date);
+    static const idtriple kId{"trigoset   ", " 7.2", "2012-05-04"};
+    submenuhead(kId);
     uwrite(iocom.iuout, " Initializing /trig/ block");
     const float eps = 0.00001f;
     trig(2) = 1.5707964f;

@@ -3,24 +3,24 @@
 
 // anglerad(i): pi/4, pi/3, pi/2, 3pi/4, pi, 3pi/2, 2pi, degrees-to-radians, radians-to-degrees.
 struct anglerad_t {
-    float v[9];  // radians (8: radians per degree, 9: degrees per radian); written by trigoset
+    float v[9];  // radians (8: radians per degree, 9: degrees per radian); trigoset
     float& operator()(int i) { return v[i - 1]; }
     float operator()(int i) const { return v[i - 1]; }
 };
 // trig(i): pi, pi/2, pi/4, pi/180, pi/2 - 1e-5, pi/2 + 1e-5, from the literal pi/2.
 struct trig_t {
-    float v[6];  // radians; written by trigoset
+    float v[6];  // radians; trigoset
     float& operator()(int i) { return v[i - 1]; }
     float operator()(int i) const { return v[i - 1]; }
 };
 // angleradi(i) = anglerad(i) - 1e-5 and anglerads(i) = anglerad(i) + 1e-5, i = 1..7.
 struct angleradi_t {
-    float v[7];  // radians; written by trigoset
+    float v[7];  // radians; trigoset
     float& operator()(int i) { return v[i - 1]; }
     float operator()(int i) const { return v[i - 1]; }
 };
 struct anglerads_t {
-    float v[7];  // radians; written by trigoset
+    float v[7];  // radians; trigoset
     float& operator()(int i) { return v[i - 1]; }
     float operator()(int i) const { return v[i - 1]; }
 };

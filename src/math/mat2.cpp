@@ -37,14 +37,12 @@ void m22x22(float* A, const float* B, const float* C) {
 }
 
 void minv2d(float* A, const float* B) {
-    static const ftext<11> name("minv2d     ");
-    static const ftext<4> version(" 1.2");
-    static const ftext<10> date("05-12-2005");
+    static const idtriple kId{"minv2d     ", " 1.2", "05-12-2005"};
     const float p = at(B, 2, 2) * at(B, 1, 1);
     const float q = at(B, 1, 2) * at(B, 2, 1);
     const float det = p - q;
     if (det == 0.0f) {
-        errorhead(name, version, date);
+        errorhead(kId);
         const int out = iocom.iuout;
         uwrite(out, " det(B) = " + fg(det, 15, 3));
         uwrite(out, " b(1,1) = " + fg(at(B, 1, 1), 15, 3) + " b(1,2) = " + fg(at(B, 1, 2), 15, 3));

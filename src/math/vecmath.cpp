@@ -15,10 +15,8 @@ namespace {
 // The warning box of a vector that is not of unit length: loop count n, index i, the vector
 // (x, y, z) as given and its length r.
 void not_unitary(int n, int i, float x, float y, float z, float r) {
-    static const ftext<11> name("cc2lln     ");
-    static const ftext<4> version(" 3.3");
-    static const ftext<10> date("22-04-2009");
-    warninghead(name, version, date);
+    static const idtriple kId{"cc2lln     ", " 3.3", "22-04-2009"};
+    warninghead(kId);
     const int out = iocom.iuout;
     uwrite(out, " Expecting unitary V = (Vx,Vy,Vz)");
     uwrite(out, " Loop final   index = " + fi(n, 6));

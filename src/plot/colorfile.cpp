@@ -29,7 +29,7 @@ void closed_line(ctext fname) { say("Input file " + trimmed(fname).str() + " is 
 
 // Error box of a failed read: read number readno; eof tells the end of the file.
 void read_failure(ctext fname, int readno, bool eof) {
-    errhead(kScolortable);
+    errorhead(kScolortable);
     if (eof) say("END OF FILE REACHED UNEXPECTEDLY");
     say("WHILE READING LINE NUMBER  " + fi(readno, 4));
     uclose(kColourUnit);
@@ -68,7 +68,7 @@ void read_colortable_file() {
     }
 
     uclose(unit);
-    menuhead(kScolortable);
+    submenuhead(kScolortable);
     closed_line(fname);
     say("Could read up to: " + fi(kNcolmax, 4) + " DATA");
     say("Actually read   : " + fi(plt2blk.ncolor, 4) + " DATA");

@@ -33,12 +33,12 @@ void set_colour(const colour_setter& s, int& value, int inter) {
     } else if (inter == 4 || inter == 5) {
         value = s.fallback;
         if (inter == 5) {
-            menuhead(s.id);
+            submenuhead(s.id);
             say(std::string(s.announcement) + " " + pltcharblk.colornam[s.fallback].str());
         }
     }
     if (value > ncolor) {
-        warnhead(s.id);
+        warninghead(s.id);
         intline("trying to set color nb =", value, 6);
         intline("when max color nb      =", ncolor, 6);
         value = value % (ncolor + 1);
@@ -46,7 +46,7 @@ void set_colour(const colour_setter& s, int& value, int inter) {
         intline("===> RESET color nb    =", value, 6);
         warningtail00();
     } else if (value < 0) {
-        warnhead(s.id);
+        warninghead(s.id);
         intline("trying to set color nb =", value, 6);
         say("when min color nb      = 0");
         value = 1;
@@ -54,10 +54,10 @@ void set_colour(const colour_setter& s, int& value, int inter) {
         warningtail00();
     }
     if (inter == 0 || inter == 2 || inter == 4) {
-        menuhead(s.id);
-        dashline();
+        submenuhead(s.id);
+        say_dashes();
         say(s.title);
-        dashline();
+        say_dashes();
         intline("current value:", stored, 6);
         intline("new     value:", value, 6);
         for (int i = 0; i <= ncolor && i <= kNcolmax; ++i)
@@ -87,18 +87,18 @@ void sfillstyle(int& value, const int& inter) {
     } else if (inter == 4 || inter == 5) {
         value = 1;
         if (inter == 5) {
-            menuhead(kSfillstyle);
+            submenuhead(kSfillstyle);
             say("INITIALISING FILL STYLE TO: filled");
         }
     } else if (value > 1) {
-        warnhead(kSfillstyle);
+        warninghead(kSfillstyle);
         intline("trying to set style nb =", value, 6);
         intline("max style nb =", 1, 6);
         value = value % 2;
         intline("===> RESET style nb =", value, 6);
         warningtail00();
     } else if (value < 0) {
-        warnhead(kSfillstyle);
+        warninghead(kSfillstyle);
         intline("trying to set nb of style  =", value, 6);
         say("min style nb = 0");
         value = 1;
@@ -106,10 +106,10 @@ void sfillstyle(int& value, const int& inter) {
         warningtail00();
     }
     if (inter == 0 || inter == 2 || inter == 4) {
-        menuhead(kSfillstyle);
-        dashline();
+        submenuhead(kSfillstyle);
+        say_dashes();
         say("     POLYGON FILL STYLES");
-        dashline();
+        say_dashes();
         intline("currently stored   :", plt2blk.fillstyle, 6);
         intline("suggested new value:", value, 6);
         say("hollow ....................0");

@@ -53,13 +53,13 @@ int cancel_or_update() {
 // The number-of-colours menu on the working number n; false when cancelled (98).
 bool colour_number_menu(int& n) {
     for (;;) {
-        menuhead(kScolornb);
+        submenuhead(kScolornb);
         say("SETTING THE NUMBER OF COLORS:");
-        dashline();
+        say_dashes();
         intline("max nb of colors ................", kNcolmax, 3);
         intline("current nb of colors ............", plt2blk.ncolor, 3);
         intline("new nb of colors to apply .....10", n, 3);
-        dashline();
+        say_dashes();
         const int choice = cancel_or_update();
         int ierr = 0;
         if (choice == 98) return false;
@@ -75,20 +75,20 @@ bool colour_number_menu(int& n) {
 bool one_colour_menu(int& index, vtext name, float& r, float& g, float& b) {
     for (;;) {
         const int i = index;
-        menuhead(kScolorrgb);
+        submenuhead(kScolorrgb);
         say("SETTING RGB COLORS:");
-        dashline();
+        say_dashes();
         say("max nb of colors ................ " + std::to_string(kNcolmax));
         say("current nb of colors ............ " + std::to_string(plt2blk.ncolor));
         say("color index ...................10 " + std::to_string(i));
         say("current color name .............. " + pltcharblk.colornam[i].str());
         say("new    color  name ............20 " + ctext(name).str());
-        dashline();
+        say_dashes();
         say(std::string(8, ' ') + "|" + head_cells());
         say(rjust("current", 8) + "|" + cell(plt2blk.red[i]) + cell(plt2blk.green[i]) +
                 cell(plt2blk.blue[i]));
         say(rjust("new", 8) + "|" + cell(r) + cell(g) + cell(b));
-        dashline();
+        say_dashes();
         say("modify rgb setting ............30");
         const int choice = cancel_or_update();
         int ierr = 0;
@@ -111,20 +111,20 @@ bool one_colour_menu(int& index, vtext name, float& r, float& g, float& b) {
 
 void table_menu() {
     for (;;) {
-        menuhead(kScolortable);
+        submenuhead(kScolortable);
         say("SETTING COLOR TABLE");
-        dashline();
+        say_dashes();
         intline("Current nb of colors:", plt2blk.ncolor, 4);
-        dashline();
+        say_dashes();
         say("|index|" + rjust("name", 10) + "|" + head_cells());
         for (int i = 0; i <= plt2blk.ncolor && i <= kNcolmax; ++i)
             say("| " + fi(i, 3) + " |" + rjust(pltcharblk.colornam[i].str(), 10) + "|" +
                     cell(plt2blk.red[i]) + cell(plt2blk.green[i]) + cell(plt2blk.blue[i]));
-        dashline();
+        say_dashes();
         say("modify nb of colors ..........100");
         say("modify rgb color content .....200");
         say("read color table from file ...300");
-        dashline();
+        say_dashes();
         say("EXIT ..........................99");
         menutail();
         const int choice = menu_choice(), edit = 2;
@@ -150,7 +150,7 @@ void table_menu() {
 void scolortable(const int& inter) {
     const int mode = inter;
     if (mode == 4 || mode == 5) {
-        menuhead(kScolortable);
+        submenuhead(kScolortable);
         say("INITIALIZING COLOR TABLE:");
         say("0   -> BKG = WHITE");
         say("1   -> FRG = BLACK");
@@ -178,10 +178,10 @@ void scolornb(int& n, const int& inter) {
         n = 4;
         plt2blk.ncolor = 4;
         plt2blk.colorflag = 1;
-        menuhead(kScolornb);
+        submenuhead(kScolornb);
         intline("INITIALIZING NUMBER OF COLORS TO:", n, 3);
     } else if (n > kNcolmax || n < 1) {
-        warnhead(kScolornb);
+        warninghead(kScolornb);
         intline("trying to set nb of color  =", n, 3);
         if (n > kNcolmax) {
             intline("max nb of color  =", kNcolmax, 3);
@@ -216,7 +216,7 @@ void scolorrgb(int& index, vtext name, float& red, float& green, float& blue, co
     const int mode = inter;
     const bool readback = mode >= 2 && mode <= 5;
     if (mode == 4 || mode == 5) {
-        menuhead(kScolorrgb);
+        submenuhead(kScolorrgb);
         say("INITIALIZING RGB: 4 COLORS + BKG");
         store_entry(0, "White-bkg", 100, 100, 100);
         if (plt2blk.ncolor >= 1) store_entry(1, "Black", 0, 0, 0);
@@ -227,14 +227,14 @@ void scolorrgb(int& index, vtext name, float& red, float& green, float& blue, co
         }
     } else if (!readback) {
         if (index > plt2blk.ncolor) {
-            warnhead(kScolorrgb);
+            warninghead(kScolorrgb);
             say("trying to set color nb = " + std::to_string(index));
             say("when nb of color  = " + std::to_string(plt2blk.ncolor));
             index = index % (plt2blk.ncolor + 1);
             say("===> RESET nb of color = " + std::to_string(index));
             warningtail00();
         } else if (index < 0) {
-            warnhead(kScolorrgb);
+            warninghead(kScolorrgb);
             say("trying to set nb of color  = " + std::to_string(index));
             say("min nb of color  = 0");
             index = 1;
@@ -244,7 +244,7 @@ void scolorrgb(int& index, vtext name, float& red, float& green, float& blue, co
     }
     if (index < 0 || index > kNcolmax) {
         // Only the unchecked modes can get here: refuse an index outside the table.
-        warnhead(kScolorrgb);
+        warninghead(kScolorrgb);
         say("trying to use color nb = " + std::to_string(index));
         say("color nb must be in [0,12]");
         say("===> NO ACTION");

@@ -13,7 +13,7 @@ const idtriple kNewpage{"newpage    ", " 6.0", "17-03-2009"};
 
 void plinit(vtext name, const int& mode) {
     if (iocom.lplotopen) {
-        warnhead(kPlinit);
+        warninghead(kPlinit);
         say("Plot file or window is already opened");
         say("==> appending to current plot file/window");
         warningtail00();
@@ -31,13 +31,13 @@ void plend() {
         iocom.lplotopen = 0;
         return;
     }
-    warnhead(kPlend);
+    warninghead(kPlend);
     say("The plot window or file is already closed");
     warningtail00();
 }
 
 void newpage() {
-    menuhead(kNewpage);
+    submenuhead(kNewpage);
     say("IT IS SUGGESTED TO CLEAR THE PLOT");
     say("You can:");
     say("clear the window / add a page to the file ..0");

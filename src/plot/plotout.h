@@ -12,23 +12,12 @@
 #include "say.h"
 #include "units.h"
 
-// A routine's identity triple (name 11, version 4, date 10 characters).
-struct idtriple {
-    ctext name, version, date;
-};
-
-inline void menuhead(const idtriple& id) { submenuhead(id.name, id.version, id.date); }
-inline void warnhead(const idtriple& id) { warninghead(id.name, id.version, id.date); }
-inline void errhead(const idtriple& id) { errorhead(id.name, id.version, id.date); }
-
 // Label, a blank and the integer right-aligned in w characters.
 inline void intline(const std::string& label, int v, int w) { say(label + " " + fi(v, w)); }
 // Label, a blank and the real in fixed-point, d decimals, w characters.
 inline void realline(const std::string& label, float v, int w = 8, int d = 3) {
     say(label + " " + ff(v, w, d));
 }
-// A line of 43 hyphens.
-inline void dashline() { say(std::string(43, '-')); }
 // The text blank-padded to n characters.
 inline std::string padded(const std::string& s, size_t n) {
     return s.size() >= n ? s : s + std::string(n - s.size(), ' ');
@@ -50,7 +39,7 @@ inline int menu_choice() {
 
 // Warning box for an unsupported mode: "inter =" (width w) and "===> NO ACTION".
 inline void noaction_box(const idtriple& id, int inter, int w) {
-    warnhead(id);
+    warninghead(id);
     intline("inter =", inter, w);
     say("===> NO ACTION");
     warningtail00();

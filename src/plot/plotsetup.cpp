@@ -1,8 +1,8 @@
 // Plot set-up (splotparam2): the initialisation at plot opening and the plot attribute menu.
 #include <string>
 
-#include "attrset.h"
 #include "anglerad.h"
+#include "attrset.h"
 #include "colortable.h"
 #include "device.h"
 #include "dialogs.h"
@@ -36,7 +36,7 @@ void set_all_attributes(int m) {
 // The initialising part of modes 4 to 9.
 void initialise(int inter) {
     const bool open = iocom.lplotopen != 0;
-    menuhead(kSplotparam2);
+    submenuhead(kSplotparam2);
     say("INITIALIZING PLOT PARAMETERS");
     say("INITIALIZING SUBPLOT SCALING");
     if (open) {
@@ -77,15 +77,15 @@ void initialise(int inter) {
 std::string tf(bool b) { return b ? "T" : "F"; }
 
 void show_menu(bool source) {
-    menuhead(kSplotparam2);
+    submenuhead(kSplotparam2);
     if (!iocom.lwito1(2)) return;
-    dashline();
+    say_dashes();
     say("         SETTING PLOT ATTRIBUTES");
-    dashline();
+    say_dashes();
     say("GET SETTINGS");
     say(" from currently stored..... 1 " + tf(source));
     say(" from initialisation....... 1 " + tf(!source));
-    dashline();
+    say_dashes();
     say("COLOR TABLE:");
     say(" nb of color ..............50");
     say(" rgb values ...............51");
@@ -112,7 +112,7 @@ void show_menu(bool source) {
         say(" => OTHER SETTINGS WILL BE RESET");
         say("    UPON PLOT OPENING");
     }
-    dashline();
+    say_dashes();
     say("EXIT THIS SET UP  .........99");
     menutail();
 }
@@ -123,7 +123,7 @@ void modify_one_colour(int mode) {
     const int readback = 3;
     scolornb(n, readback);
     if (n < 1) return;  // no colour table yet: nothing to list or choose
-    dashline();
+    say_dashes();
     say("|index|" + padded("name", 10) + "| " + padded("red%", 6) + " | " + padded("green%", 6) +
             " | " + padded("blue%", 6) + " |");
     ftext<45> name;
@@ -134,7 +134,7 @@ void modify_one_colour(int mode) {
         say("| " + fi(i, 3) + " |" + name.str().substr(0, 10) + "| " + ff(r, 6, 1) + " | " +
                 ff(g, 6, 1) + " | " + ff(b, 6, 1) + " |");
     }
-    dashline();
+    say_dashes();
     int index = 1, ierr = 0;
     const int lo = 1;
     inintegvin1(index, "index of color to modify", lo, n, ierr);

@@ -19,7 +19,7 @@ void shortline(const std::string& label, float v) { realline(label, v, 6, 2); }
 void stextsize(float& value, const int& inter) {
     if (inter == 0 || inter == 1) {
         if (value <= 0.02f || value > 1000.0f) {
-            warnhead(kStextsize);
+            warninghead(kStextsize);
             say("TEXT SIZE OUT OF RANGE:");
             shortline(" txtheight =", value);
             shortline(" min =", 0.02f);
@@ -33,15 +33,15 @@ void stextsize(float& value, const int& inter) {
     } else if (inter == 4 || inter == 5) {
         value = 0.5f;
         if (inter == 5) {
-            menuhead(kStextsize);
+            submenuhead(kStextsize);
             say("INITIALISING TEXT SIZE TO: " + ff(value, 6, 2) + " cm");
         }
     }
     if (inter == 0 || inter == 2 || inter == 4) {
-        menuhead(kStextsize);
-        dashline();
+        submenuhead(kStextsize);
+        say_dashes();
         say("                TEXT SIZE");
-        dashline();
+        say_dashes();
         shortline("present value in cm .......... ", value);
         menutail();
         int ierr = 0;
@@ -57,7 +57,7 @@ void stextsize(float& value, const int& inter) {
         intstextsize(value);
         return;
     }
-    warnhead(kStextsize);
+    warninghead(kStextsize);
     intline("inter =", inter, 6);
     say("Attempting to set textsize with");
     say("a closed plot file");
@@ -68,7 +68,7 @@ void stextsize(float& value, const int& inter) {
 void slinewidth(float& value, const int& inter) {
     if (inter == 0 || inter == 1) {
         if (value <= 0.01f || value > 1000.0f) {
-            warnhead(kSlinewidth);
+            warninghead(kSlinewidth);
             say("LINE THICKNESS OUT OF RANGE:");
             realline(" line thickness (cm) =", value);
             realline(" min =", 0.01f);
@@ -82,15 +82,15 @@ void slinewidth(float& value, const int& inter) {
     } else if (inter == 4 || inter == 5) {
         value = 0.02f;
         if (inter == 5) {
-            menuhead(kSlinewidth);
+            submenuhead(kSlinewidth);
             say("INITIALISING LINE THICKNESS TO: " + ff(value, 8, 3) + " cm");
         }
     }
     if (inter == 0 || inter == 2 || inter == 4) {
-        menuhead(kSlinewidth);
-        dashline();
+        submenuhead(kSlinewidth);
+        say_dashes();
         say("          LINE THICKNESS");
-        dashline();
+        say_dashes();
         realline("present value in cm ....... ", value);
         menutail();
         int ierr = 0;

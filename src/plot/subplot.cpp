@@ -12,7 +12,7 @@ const idtriple kMus2cm1{"mus2cm1    ", " 6.5", "16-03-2009"};
 
 // The subplot box: the number of subplots, the last one used and the one switched to.
 void subplot_box(int number) {
-    menuhead(kSsubplot);
+    submenuhead(kSsubplot);
     say("|             SUBPLOTS              |");
     say("|-----------------------------------|");
     say("|max nb .......... " + fi(kNsub, 2));
@@ -35,7 +35,7 @@ void ssubplot(int& number, const int& inter) {
         if (mode == 2 || mode == 3) {
             number = plt1blk.isub;
         } else if (mode >= 4 && mode <= 7) {
-            menuhead(kSsubplot);
+            submenuhead(kSsubplot);
             number = 1;
             say("INITIALISING SUBPLOT = " + fi(number, 2));
         }
@@ -49,7 +49,7 @@ void ssubplot(int& number, const int& inter) {
 }
 
 void mus2cm1(float& xcm0, float& ycm0, float& xx, float& xy, float& yx, float& yy) {
-    menuhead(kMus2cm1);
+    submenuhead(kMus2cm1);
     if (iocom.lwito1(2)) {
         const std::string eq(42, '=');
         say(eq);

@@ -32,16 +32,16 @@ void ssymbolsize(float& value, const int& inter) {
     } else if (inter == 4 || inter == 5) {
         value = 0.4f;
         if (inter == 5) {
-            menuhead(kSsymbolsize);
+            submenuhead(kSsymbolsize);
             realline("INITIALISING SYMBOL SIZE (cm) =", value);
         }
     }
     if (inter == 0 || inter == 2 || inter == 4) {
-        menuhead(kSsymbolsize);
+        submenuhead(kSsymbolsize);
         if (iocom.lwito1(2)) {
-            dashline();
+            say_dashes();
             say("SYMBOL SIZE (cm):");
-            dashline();
+            say_dashes();
             realline("currently stored size =", plt2blk.symbsize);
             realline("ready to  store  size =", value);
             menutail();
@@ -61,27 +61,27 @@ void ssymboltype(int& value, const int& inter) {
     } else if (inter == 4 || inter == 5) {
         value = 1;
         if (inter == 5) {
-            menuhead(kSsymboltype);
+            submenuhead(kSsymboltype);
             intline("INITIALISING SYMBOL TYPE =", value, 4);
         }
     }
     if (even(inter)) {
-        if (inter != 102) menuhead(kSsymboltype);
+        if (inter != 102) submenuhead(kSsymboltype);
         if (iocom.lwito1(2)) {
             if (inter != 102) {
-                dashline();
+                say_dashes();
                 say("SYMBOL TYPE:");
                 say(" Negative number => filled symbol");
                 say(" N.B. Symbols also depend on");
                 say("      polygon & line attributes");
-                dashline();
+                say_dashes();
                 if (inter != 200) {
                     intline("currently stored type =", plt2blk.symbtype, 4);
                     intline("ready to  store  type =", value, 4);
                 } else {
                     intline("ready to set type =", value, 4);
                 }
-                dashline();
+                say_dashes();
                 say("Symbol type ... symbol number");
             }
             for (const char* line : kSymbolTable) say(line);

@@ -12,7 +12,7 @@ const idtriple kStextangle{"stextangle ", " 2.1", "16-03-2009"};
 
 // Box of a non-code (0, 4, 8 and their negatives) replaced by reset.
 void just_reset_box(int& value, int reset) {
-    warnhead(kStextalign);
+    warninghead(kStextalign);
     intline("just =", value, 6);
     value = reset;
     intline("===> RESET just =", value, 6);
@@ -26,12 +26,12 @@ void stextalign(int& value, const int& inter) {
     } else if (inter == 4 || inter == 5) {
         value = -1;
         if (inter == 5) {
-            menuhead(kStextalign);
+            submenuhead(kStextalign);
             say("INITIALISING TEXT ALIGNMENT TO: -1");
             say("=====> left-bottom trimmed");
         }
     } else if (value < -11 || value > 11) {
-        warnhead(kStextalign);
+        warninghead(kStextalign);
         intline("trying to set justif =", value, 6);
         say("justif must be in [-11,11]");
         value = -1;
@@ -39,7 +39,7 @@ void stextalign(int& value, const int& inter) {
         warningtail00();
     }
     if (inter == 0 || inter == 2 || inter == 4) {
-        menuhead(kStextalign);
+        submenuhead(kStextalign);
         const char* const lines[] = {
             "-------------------------------------------",
             "          SETTING TEXT ALIGNMENT",
@@ -79,15 +79,15 @@ void stextangle(float& value, const int& inter) {
     } else if (inter == 4 || inter == 5) {
         value = 0.0f;
         if (inter == 5) {
-            menuhead(kStextangle);
+            submenuhead(kStextangle);
             say("INITIALISING TEXT ANGLE TO: 0.0");
         }
     }
     if (inter == 0 || inter == 2 || inter == 4) {
-        menuhead(kStextangle);
-        dashline();
+        submenuhead(kStextangle);
+        say_dashes();
         say("         TEXT ANGLE (degrees)");
-        dashline();
+        say_dashes();
         realline("currently stored   :", plt2blk.txtangle);
         realline("suggested new value:", value);
         menutail();

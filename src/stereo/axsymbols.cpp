@@ -19,10 +19,7 @@
 
 namespace {
 
-const char kName[] = "sdspaxsymb ";
-const char kVers[] = " 4.2";
-const char kDate[] = "2010-06-30";
-const char kDash[] = "-------------------------------------------";
+const idtriple kSdspaxsymb{"sdspaxsymb ", " 4.2", "2010-06-30"};
 
 constexpr int kSymbolMin = -99;
 constexpr int kSymbolMax = 101;
@@ -30,7 +27,7 @@ constexpr int kSymbolMax = 101;
 // Resets a symbol number outside [-99, 101] to its default, with a warning box.
 void check_symbol(int& value, int reset, const char* label) {
     if (value >= kSymbolMin && value <= kSymbolMax) return;
-    warninghead(kName, kVers, kDate);
+    warninghead(kSdspaxsymb);
     say(std::string(label) + " " + fi(value, 4));
     say("outside [ " + fi(kSymbolMin, 4) + " , " + fi(kSymbolMax, 4) + " ]");
     value = reset;
@@ -40,13 +37,13 @@ void check_symbol(int& value, int reset, const char* label) {
 }
 
 void symbol_menu(int s, int a, const int& inter) {
-    submenuhead(kName, kVers, kDate);
+    submenuhead(kSdspaxsymb);
     if (!iocom.lwito1(2)) return;
-    say(kDash);
+    say_dashes();
     say("STEREOPLOT AXIS SYMBOLS");
     say("Standard  symbol <-> standard hemisphere");
     say("Alternate symbol <-> opposite hemisphere");
-    say(kDash);
+    say_dashes();
     if (inter != 200) {
         say("currently stored:");
         say("standard  type = " + fi(dspaxbk.istd, 4));
@@ -58,13 +55,13 @@ void symbol_menu(int s, int a, const int& inter) {
     }
     say("standard  type = " + fi(s, 4));
     say("alternate type = " + fi(a, 4));
-    say(kDash);
+    say_dashes();
     say("Axis symbol ... symbol number");
     say("arrow    ................ 101");
     say("line     ................ 100");
     int unused = 0;
     ssymboltype(unused, 102);
-    say(kDash);
+    say_dashes();
     say("MODIFY:");
     say(" standard type ............... 10");
     say(" alternate type .............. 20");
@@ -82,7 +79,7 @@ void sdspaxsymb(int& istd, int& ialt, const int& inter) {
         istd = dspaxbk.istd;
         ialt = dspaxbk.ialt;
     } else if (inter == 4 || inter == 5) {
-        submenuhead(kName, kVers, kDate);
+        submenuhead(kSdspaxsymb);
         say("INITIALIZING STEREOPLOT AXIS SYMBOLS");
         istd = 1;
         ialt = -1;

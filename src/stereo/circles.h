@@ -4,13 +4,13 @@
 #include "runpoint.h"
 
 struct dspgcbk_t {
-    int ngcpts;  // points per half great circle (40 after start-up); written by sdspgc, dspgcfadn
+    int ngcpts;  // points per half great circle (40 after start-up); sdspgc, dspgcfadn
 };
 inline dspgcbk_t dspgcbk{};
 
 // Frame of the current small-circle axis, element (i, j) = row i of column j at a[j-1][i-1].
 struct axf_t {
-    float a[3][3];  // columns e1, e2, e3 (unit vectors; scaled by dspscafaph); written by axfram
+    float a[3][3];  // columns e1, e2, e3 (unit vectors; scaled by dspscafaph); axfram
     float& at(int i, int j) { return a[j - 1][i - 1]; }
 };
 inline axf_t axf{};

@@ -54,21 +54,19 @@ void dspgcfadn(const float* az, const float* dip, const int& n) {
 }
 
 void sdspgc(int& np, const int& inter) {
-    static const char name[] = "sdspgc     ";
-    static const char vers[] = " 1.1";
-    static const char date[] = "12-04-2000";
+    static const idtriple kId{"sdspgc     ", " 1.1", "12-04-2000"};
     int v = np;
     if (inter == 2 || inter == 3) {
         v = dspgcbk.ngcpts;
     } else if (inter == 4 || inter == 5) {
-        submenuhead(name, vers, date);
+        submenuhead(kId);
         say("INITIALIZING GREAT CIRCLE PARAMETERS");
         v = 40;
     }
     if (inter % 2 == 0) {
         const ftext<35> choice_question("your choice");
         for (;;) {
-            submenuhead(name, vers, date);
+            submenuhead(kId);
             say("-------------------------------------------");
             say("      GREAT CIRCLES PARAMETERS: ");
             say("-------------------------------------------");

@@ -12,6 +12,8 @@
 
 namespace {
 
+const idtriple kSspro{"sspro      ", " 5.3", "07-10-2009"};
+
 // Radius of the Wulff image at angular distance d (radians) from the downward vertical, kept
 // finite where the tangent grows without bound (the zenith).
 float wulff_radius(float d) {
@@ -21,8 +23,8 @@ float wulff_radius(float d) {
     return r;
 }
 
-void no_such_projection(ctext name, ctext version, ctext date, int iproj, int width) {
-    errorhead(name, version, date);
+void no_such_projection(const idtriple& id, int iproj, int width) {
+    errorhead(id);
     say("iproj =  " + fi(iproj, width));
     say("NO SUCH PROJECTION AVALAIBLE");
     errortail00();
@@ -36,7 +38,7 @@ void sspro_menu(int n) {
         "    /                 .           / ", "   /                  |          /  ",
         "  /                   V         /   ", " /                    #        /    ",
         "/*****************************/     "};
-    submenuhead("sspro      ", " 5.3", "07-10-2009");
+    submenuhead(kSspro);
     say("STEREOGRAPHIC PROJECTION SET UP");
     say("(azimuth,plunge) ---> (x,y) in plane");
     say("-------------------------------------------");
@@ -96,7 +98,7 @@ void spron(float* x, float* y, const float* az, const float* pl, const int& n) {
             case 4: schmidtn(y, x, az, pl, n); return;
             default: break;
         }
-        no_such_projection("spron      ", " 2.4", "07-10-2009", sprojtype.iproj, 5);
+        no_such_projection({"spron      ", " 2.4", "07-10-2009"}, sprojtype.iproj, 5);
         int nproj = 4;
         sspro(nproj, 0);
     }
@@ -108,7 +110,7 @@ void sspro(int& nproj, const int& inter) {
         n = sprojtype.iproj;
     } else if (inter >= 4 && inter <= 7) {
         n = 4;
-        submenuhead("sspro      ", " 5.3", "07-10-2009");
+        submenuhead(kSspro);
         say("INITIALIZING STEREOGRAPHIC PROJECTION");
         say("projection number = " + fi(n, 4));
         say("projection = Schmidt, retrograde X,Y axis");
@@ -131,7 +133,7 @@ void sspro(int& nproj, const int& inter) {
             sschmidt(cap, 5);
             break;
         }
-        no_such_projection("sspro      ", " 5.3", "07-10-2009", n, 4);
+        no_such_projection(kSspro, n, 4);
         unknown = true;
     }
     nproj = n;
@@ -140,17 +142,17 @@ void sspro(int& nproj, const int& inter) {
 namespace {
 
 // Shared set-up of the two families; cap angle a in degrees, stored in radians into cap_out.
-void family_setup(float& a, const int& inter, ctext name, ctext version, ctext date,
+void family_setup(float& a, const int& inter, const idtriple& id,
                   const char* init_title, const char* title, const char* subtitle,
                   float& cap_out) {
     if (inter >= 4 && inter <= 7) {
-        submenuhead(name, version, date);
+        submenuhead(id);
         say(init_title);
         say(subtitle);
         a = 180.0f;
     }
     if (inter % 2 == 0) {
-        submenuhead(name, version, date);
+        submenuhead(id);
         say(title);
         say(subtitle);
         menutail();
@@ -161,12 +163,12 @@ void family_setup(float& a, const int& inter, ctext name, ctext version, ctext d
 }  // namespace
 
 void sschmidt(float& cap, const int& inter) {
-    family_setup(cap, inter, "sschmidt   ", "1.20", "06-01-99  ", "INITIALIZING SCHMIDT PROJECTION",
-                 "SCHMIDT PROJECTION", "Azimuthal Equal Area (Lambert,1772)", schmidtparams.cap);
+    family_setup(cap, inter, {"sschmidt   ", "1.20", "06-01-99  "},
+                 "INITIALIZING SCHMIDT PROJECTION", "SCHMIDT PROJECTION", "Azimuthal Equal Area (Lambert,1772)", schmidtparams.cap);
     schmidtparams.factor = 1.4142135f;
 }
 
 void swulf(float& cap, const int& inter) {
-    family_setup(cap, inter, "swulf      ", " 1.3", "07-10-2009", "INITIALIZING WULFF PROJECTION",
-                 "WULFF PROJECTION", "Inversion or stereographic conformal", wulfparams.cap);
+    family_setup(cap, inter, {"swulf      ", " 1.3", "07-10-2009"},
+                 "INITIALIZING WULFF PROJECTION", "WULFF PROJECTION", "Inversion or stereographic conformal", wulfparams.cap);
 }

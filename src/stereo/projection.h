@@ -4,18 +4,18 @@
 #include "ftext.h"
 
 struct sprojtype_t {
-    int iproj;  // current projection 1..4 (0 before start-up); written by sspro
+    int iproj;  // current projection 1..4 (0 before start-up); sspro
 };
 inline sprojtype_t sprojtype{};
 
 struct schmidtparams_t {
-    float cap;     // angular cap, radians (pi after initialisation); written by sschmidt
-    float factor;  // radius factor, sqrt(2) as 1.4142135; written by sschmidt
+    float cap;     // angular cap, radians (pi after initialisation); sschmidt
+    float factor;  // radius factor, sqrt(2) as 1.4142135; sschmidt
 };
 inline schmidtparams_t schmidtparams{};
 
 struct wulfparams_t {
-    float cap;  // angular cap, radians (pi after initialisation); written by swulf
+    float cap;  // angular cap, radians (pi after initialisation); swulf
 };
 inline wulfparams_t wulfparams{};
 

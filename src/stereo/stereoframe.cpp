@@ -16,7 +16,6 @@
 
 namespace {
 
-const char kDash[] = "-------------------------------------------";
 const char* const kLabelName[6] = {"X axis     ", "Y axis     ", "Upper Right",
                                    "Lower Right", "Lower Left ", "Upper Left "};
 
@@ -114,11 +113,9 @@ void repstereo() {
 }
 
 void srepstereo0(const int& inter) {
-    static const char name[] = "srepstereo0";
-    static const char vers[] = " 4.2";
-    static const char date[] = "08-10-2009";
+    static const idtriple kId{"srepstereo0", " 4.2", "08-10-2009"};
     if (inter == 4 || inter == 5) {
-        submenuhead(name, vers, date);
+        submenuhead(kId);
         say("INITIALIZING STEREO FRAME");
         stefram2.npts = 200;
         stefram2.laxis = 1;
@@ -136,10 +133,10 @@ void srepstereo0(const int& inter) {
     }
     if (inter % 2 != 0) return;
     for (;;) {
-        submenuhead(name, vers, date);
-        say(kDash);
+        submenuhead(kId);
+        say_dashes();
         say("STEREO FRAME PARAMETERS");
-        say(kDash);
+        say_dashes();
         say("position   :     label     :?:command");
         for (int i = 0; i < 6; ++i)
             say(std::string(" ") + kLabelName[i] + ":" + stefram2.label[i].str() + ":" +
@@ -147,7 +144,7 @@ void srepstereo0(const int& inter) {
         say("nb of points to draw ..........10 " + fi(stefram2.npts, 7));
         say(std::string("draw axis......................20 ") + tf(stefram2.laxis));
         say(std::string("draw tics......................30 ") + tf(stefram2.ltics));
-        say(kDash);
+        say_dashes();
         say("EXIT ..........................99");
         const int choice = menu_choice();
         int ierr = 0;
@@ -169,12 +166,10 @@ void srepstereo0(const int& inter) {
 }
 
 void srepstereolabel1(vtext text, int& lflag, int& index, const int& inter) {
-    static const char name[] = "srepstereol";
-    static const char vers[] = "1.00";
-    static const char date[] = "14-04-99  ";
+    static const idtriple kId{"srepstereol", "1.00", "14-04-99  "};
     int mode = inter;
     if (index < 1 || index > 6) {
-        errorhead(name, vers, date);
+        errorhead(kId);
         say("label number = " + fi(index, 4));
         say("label number must be in [1,6]");
         index = 6;
@@ -186,7 +181,7 @@ void srepstereolabel1(vtext text, int& lflag, int& index, const int& inter) {
         text.assign(stefram2.label[index - 1]);
         lflag = stefram2.llabel[index - 1] ? 1 : 0;
     } else if (mode == 4 || mode == 5) {
-        submenuhead(name, vers, date);
+        submenuhead(kId);
         say("INITIALIZING STEREO FRAME LABEL");
         if (index == 1 || index == 2) {
             lflag = 1;
@@ -196,7 +191,7 @@ void srepstereolabel1(vtext text, int& lflag, int& index, const int& inter) {
             text.assign("None");
         }
     } else if (lflag < 0 || lflag > 1) {
-        errorhead(name, vers, date);
+        errorhead(kId);
         say("draw or not (0/1) = " + fi(lflag, 4));
         say("should be in [0,1]");
         lflag = 0;
@@ -206,15 +201,15 @@ void srepstereolabel1(vtext text, int& lflag, int& index, const int& inter) {
     }
     if (mode % 2 == 0) {
         for (;;) {
-            submenuhead(name, vers, date);
-            say(kDash);
+            submenuhead(kId);
+            say_dashes();
             say("STEREO FRAME LABELS");
-            say(kDash);
+            say_dashes();
             say(std::string("label position        : ") + kLabelName[index - 1]);
             say("label index...........1 " + fi(index, 4));
             say("label text............2 " + ctext(text).str());
             say("draw label (0/1)......3 " + fi(lflag, 4));
-            say(kDash);
+            say_dashes();
             say("EXIT ................99");
             const int choice = menu_choice();
             int ierr = 0;
@@ -232,24 +227,22 @@ void srepstereolabel1(vtext text, int& lflag, int& index, const int& inter) {
 }
 
 void srepstereonp(int& np, const int& inter) {
-    static const char name[] = "srepstereon";
-    static const char vers[] = "1.00";
-    static const char date[] = "14-04-99  ";
+    static const idtriple kId{"srepstereon", "1.00", "14-04-99  "};
     if (inter == 2 || inter == 3) {
         np = stefram2.npts;
     } else if (inter == 4 || inter == 5) {
-        submenuhead(name, vers, date);
+        submenuhead(kId);
         say("INITIALIZING STEREO FRAME: number of points");
         np = 200;
     }
     if (inter % 2 == 0) {
         for (;;) {
-            submenuhead(name, vers, date);
-            say(kDash);
+            submenuhead(kId);
+            say_dashes();
             say("STEREO FRAME NUMBER OF POINT:              ");
-            say(kDash);
+            say_dashes();
             say("nb of points to draw ..........10 " + fi(np, 5));
-            say(kDash);
+            say_dashes();
             say("EXIT ..........................99");
             const int choice = menu_choice();
             int ierr = 0;
