@@ -59,6 +59,16 @@ protected:
         XDestroyImage(im);
         return v;
     }
+    // Serves the layer until the server shows colour at (x, y) of the window, for at most 2 s: the
+    // server's expose events reach the layer's connection some time after the request.
+    bool served_until(qz_window* w, int x, int y, unsigned colour) {
+        for (int i = 0; i < 200; ++i) {
+            serve();
+            if (xpixel(w, x, y) == colour) return true;
+            usleep(10000);
+        }
+        return false;
+    }
     Display* other = nullptr;
 };
 
@@ -136,16 +146,14 @@ TEST_F(QzLayer, CoveredOrCollapsedWindowIsRepainted) {
     // The server loses the content (cleared, as when covered), then asks for a repaint.
     XClearArea(other, Window(qz_window_xid(w)), 0, 0, 0, 0, True);
     ASSERT_EQ(xpixel(w, 30, 100), 0xffffffu);
-    serve();
-    EXPECT_EQ(xpixel(w, 30, 100), 0x000000u);
+    EXPECT_TRUE(served_until(w, 30, 100, 0x000000u));
 
     // Collapsed and shown again.
     XUnmapWindow(other, Window(qz_window_xid(w)));
     XSync(other, False);
     XMapWindow(other, Window(qz_window_xid(w)));
     XSync(other, False);
-    serve();
-    EXPECT_EQ(xpixel(w, 30, 100), 0x000000u);
+    EXPECT_TRUE(served_until(w, 30, 100, 0x000000u));
     qz_context_end(qz_window_port(w), c);
     qz_window_dispose(w);
 }

@@ -149,6 +149,20 @@ Window find_window(Display* d, const char* title) {
     return found;
 }
 
+// True once a screenshot satisfies seen, tried for at most 5 seconds: the program's image reaches
+// the server on its own connection, some time after the console prompt.
+template <class Pred>
+bool shows(Display* d, Pred seen) {
+    for (int i = 0; i < 100; ++i) {
+        {
+            screenshot s(d);
+            if (seen(s)) return true;
+        }
+        usleep(50000);
+    }
+    return false;
+}
+
 TEST(QzSession, WindowShowsFramePlaneAndNetAndSurvivesExposure) {
     ASSERT_TRUE(xvfb_start("1440x900x24"));
     std::remove("wendo1_ini_u.txt");
@@ -163,6 +177,7 @@ TEST(QzSession, WindowShowsFramePlaneAndNetAndSurvivesExposure) {
     EXPECT_NE(p.console.find(" | Requested Window content|  44 | 856 | 866 |1440 |"), std::string::npos);
     Window w = find_window(d, "QZ Fit A4P");
     ASSERT_NE(w, 0u);
+    EXPECT_TRUE(shows(d, [](const screenshot& s) { return circle_hits(s) >= 70; }));
     {
         screenshot s(d);
         EXPECT_GE(circle_hits(s), 70) << "primitive circle at 8 cm";
@@ -178,11 +193,8 @@ TEST(QzSession, WindowShowsFramePlaneAndNetAndSurvivesExposure) {
     // The window loses its content and is repainted while the console waits.
     XClearArea(d, w, 0, 0, 0, 0, True);
     XSync(d, False);
-    usleep(300000);
-    {
-        screenshot s(d);
-        EXPECT_GE(circle_hits(s), 70) << "repainted after exposure";
-    }
+    EXPECT_TRUE(shows(d, [](const screenshot& s) { return circle_hits(s) >= 70; }))
+        << "repainted after exposure";
 
     // The full standard net fills the disc with circles.
     int before;
@@ -192,9 +204,9 @@ TEST(QzSession, WindowShowsFramePlaneAndNetAndSurvivesExposure) {
     }
     p.say("600\n");
     ASSERT_TRUE(p.await("your choice", 4)) << p.console;
+    EXPECT_TRUE(shows(d, [&](const screenshot& s) { return disc_ink(s) > 4 * before; }));
     {
         screenshot s(d);
-        EXPECT_GT(disc_ink(s), 4 * before);
         EXPECT_EQ(ring_ink(s), 0);
         EXPECT_GE(circle_hits(s), 70);
     }
