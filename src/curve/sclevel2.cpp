@@ -84,7 +84,7 @@ void levels_from_increment(series& s) {
     }
 }
 
-// Step 3: makes the series consistent by its type.
+// Makes the series consistent by its type.
 void calculate(series& s) {
     for (;;) {
         if (s.type == 0 || s.type == 1) {
@@ -158,7 +158,7 @@ void askcount(series& s) {
     }
 }
 
-// Step 4: the menu, until 99.
+// The menu, until 99.
 void menu(series& s, vtext levname) {
     for (;;) {
         submenuhead(kSclevel2);

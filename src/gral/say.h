@@ -1,4 +1,4 @@
-// One console line on the standard output unit: a blank, then the text.
+// Console lines on the standard output unit: a text line and the separator line of the menus.
 #pragma once
 
 #include <string>
@@ -7,6 +7,7 @@
 #include "iocom.h"
 #include "units.h"
 
+// One console line on the standard output unit: a blank, then the text.
 inline void say(std::string_view text) {
     std::string line;
     line.reserve(text.size() + 1);

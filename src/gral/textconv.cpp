@@ -16,7 +16,7 @@ const idtriple kReal2charf1{"real2charf1", " 1.3", "30-01-2010"};
 
 void out(const std::string& s) { uwrite(iocom.iuout, s); }
 
-// Decimal logarithm in single precision, as the width rules use it.
+// Decimal logarithm in single precision, for the field widths computed below.
 float log10f_(float v) { return 0.4342945f * std::log(v); }
 
 // Truncation toward zero of a float known to lie well inside the int range.
