@@ -5,3 +5,6 @@
 // inter 4: initialise with menus, then menu; 5: initialise silently; 6: listing;
 // other even: menu; other odd: nothing.
 void scall(const int& inter);
+
+// The curve records (ptblock, plevblock, pfixblock) back to program start (all zero).
+void curve_reset();

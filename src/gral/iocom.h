@@ -14,3 +14,7 @@ struct iocom_t {
 };
 
 inline iocom_t iocom{};
+
+// The general library's records back to program start: every file unit but the console's is
+// closed and iocom is cleared (the start-up fills it again).
+void gral_reset();

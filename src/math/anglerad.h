@@ -30,6 +30,9 @@ inline trig_t trig{};
 inline angleradi_t angleradi{};
 inline anglerads_t anglerads{};
 
+// The angle constants back to program start (all zero until trigoset).
+void math_reset();
+
 // Fills the four records and announces it in a frame on the standard output unit.
 void trigoset();
 

@@ -26,3 +26,7 @@ void intslinewidth(const float& width);
 void intstextsize(const float& height);
 // Font setter with the inter mode protocol; font in and out.
 void stextfont(int& font, const int& inter);
+
+// Not a drawing entry: the device's own records back to program start (an open window is
+// disposed of first). Each device library defines it beside its records.
+void device_reset();

@@ -70,3 +70,6 @@ inline plt1blk_t plt1blk{};
 inline plt2blk_t plt2blk{};
 inline pltcharblk_t pltcharblk{};
 inline pltbuff1_t pltbuff1{};
+
+// The plotting core's records back to program start (all zero).
+void plot_reset();

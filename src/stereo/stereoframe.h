@@ -23,3 +23,7 @@ void srepstereolabel1(vtext text, int& lflag, int& index, const int& inter);
 
 // Settings of the points of the primitive circle: count in and out, inter the settings mode.
 void srepstereonp(int& np, const int& inter);
+
+// Every record of the stereonet routines (projection, circles, axis symbols, frame) back to
+// program start (all zero).
+void stereo_reset();

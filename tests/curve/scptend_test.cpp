@@ -7,6 +7,9 @@
 
 #include "curvetest.h"
 #include "runpoint.h"
+#include "expect_lines.h"
+
+using expect::count_of;
 
 namespace {
 
@@ -211,12 +214,6 @@ TEST_F(ScptEnd, TextsOfTheRunningPoint) {
 }  // namespace
 
 namespace {
-
-size_t count_of(const std::string& s, const std::string& what) {
-    size_t n = 0;
-    for (size_t p = s.find(what); p != std::string::npos; p = s.find(what, p + 1)) ++n;
-    return n;
-}
 
 TEST_F(ScptEnd, NoPointsOpensTheOverviewUntilCorrected) {
     // pause, overview: 300, scptnp menu: 10, 5, 99; overview 99; the retry succeeds

@@ -10,17 +10,14 @@
 
 #include "gs_check.h"
 #include "pstest.h"
-#include "sessiontest.h"
+#include "sessions.h"
+#include "expect_lines.h"
+
+using expect::count_of;
 
 using lines = std::vector<std::string>;
 
 namespace {
-
-size_t count_of(const std::string& text, const std::string& part) {
-    size_t n = 0;
-    for (size_t p = text.find(part); p != std::string::npos; p = text.find(part, p + 1)) ++n;
-    return n;
-}
 
 void expect_rendered(const std::string& path, int pages, const std::string& prelude = "") {
     gs_result g = gs_check(path, prelude);

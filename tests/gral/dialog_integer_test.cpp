@@ -3,16 +3,15 @@
 
 #include "console_run.h"
 #include "dialogs.h"
-#include "gral_expect.h"
+#include "expect_lines.h"
 #include "iocom.h"
+
+using namespace expect;
 
 namespace {
 const ftext<35> kChoice("your choice");
 
 
-std::string echo(const std::string& v) {
-    return lines({" New value =  " + std::string(12 - v.size(), ' ') + v, kDots});
-}
 
 std::string could_not_read(const std::string& name11) {
     return error_head(name11) + lines({" could not read your choice", " ==> RETRYING"}) + error_tail();
@@ -54,7 +53,7 @@ TEST(IntegerDialogue, LettersOrOverflowRetryFromDottedLine) {
     const std::string prompt = lines({kDots, " Enter your choice", " or return for default value",
                                       " Default =           99"});
     EXPECT_EQ(t.out, prompt + could_not_read("inintegdef ") + prompt + could_not_read("inintegdef ") +
-                         prompt + echo("3"));
+                         prompt + echo12("3"));
 }
 
 TEST(IntegerDialogue, RangeWithDefaultOutside) {
@@ -68,7 +67,7 @@ TEST(IntegerDialogue, RangeWithDefaultOutside) {
                                       " or return for default value", " Default =            0"});
     const std::string box = error_head("inintegvind") +
                             lines({" number of points =            0", " outside [1,1000]"}) + error_tail();
-    EXPECT_EQ(t.out, prompt + box + prompt + box + prompt + echo("5"));
+    EXPECT_EQ(t.out, prompt + box + prompt + box + prompt + echo12("5"));
 }
 
 TEST(IntegerDialogue, RejectedValueBecomesNextDefault) {
@@ -105,7 +104,7 @@ TEST(IntegerDialogue, NoDefaultPassesOverEmptyLines) {
     int iv = -1, ierr = 0;
     transcript t = run_console("\n   \n42\n", [&] { ininteg1(iv, kChoice, ierr); });
     EXPECT_EQ(iv, 42);
-    EXPECT_EQ(t.out, lines({kDots, " Enter your choice"}) + echo("42"));
+    EXPECT_EQ(t.out, lines({kDots, " Enter your choice"}) + echo12("42"));
 }
 
 TEST(IntegerDialogue, MoreOutputOff) {
@@ -129,4 +128,23 @@ TEST(IntegerDialogue, EndOfInputEndsRun) {
         EXPECT_NE(t.status, 0);
         EXPECT_NE(t.err.find("end of input"), std::string::npos);
     }
+}
+
+// Without a default: letters bring the could-not-read box, lines without a value are passed over;
+// a value outside the range brings the out-of-range box; each retry starts at the dotted line.
+TEST(IntegerDialogue, NoDefaultRetriesUntilAValueInRange) {
+    iocom_standard();
+    int iv = 0, ierr = 3;
+    transcript t = run_console("abc\n\n\n,\n 42 x\n", [&] { ininteg1(iv, "  count  ", ierr); });
+    EXPECT_EQ(iv, 42);
+    EXPECT_EQ(ierr, 0);
+    const std::string p = lines({kDots, " Enter count"});
+    EXPECT_EQ(t.out, p + error_head("ininteg1   ") + lines({" could not read count", " ==> RETRYING"}) +
+                         error_tail() + p + echo12("42"));
+
+    t = run_console("11\n\n10\n", [&] { inintegvin1(iv, "index", 1, 10, ierr); });
+    EXPECT_EQ(iv, 10);
+    const std::string q = lines({kDots, " Enter index", " inside  [1,10]"});
+    EXPECT_EQ(t.out, q + error_head("inintegvin1") + lines({" index =           11", " outside [1,10]"}) +
+                         error_tail() + q + echo12("10"));
 }

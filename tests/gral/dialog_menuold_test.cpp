@@ -3,8 +3,10 @@
 
 #include "console_run.h"
 #include "dialogs.h"
-#include "gral_expect.h"
+#include "expect_lines.h"
 #include "iocom.h"
+
+using namespace expect;
 
 TEST(OldMenuChoice, RetriesThenDefault) {
     iocom_standard();

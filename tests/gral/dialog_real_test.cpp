@@ -3,8 +3,10 @@
 
 #include "console_run.h"
 #include "dialogs.h"
-#include "gral_expect.h"
+#include "expect_lines.h"
 #include "iocom.h"
+
+using namespace expect;
 
 namespace {
 std::string sp(int n) { return std::string(size_t(n), ' '); }
@@ -94,4 +96,49 @@ TEST(RealDialogue, EndOfInputEndsRun) {
     transcript t = run_console("-5\n\n", [&] { inrealvindef(x, ftext<25>("v"), x, 0.0f, 1.0f, ierr); });
     EXPECT_TRUE(t.ended);
     EXPECT_NE(t.status, 0);
+}
+
+// The default line's layout follows the largest of the bounds, the value and the default.
+TEST(RealDialogue, DefaultLayoutFollowsTheLargestNumber) {
+    iocom_standard();
+    struct {
+        float lo, hi, value, def;
+        std::string range, deftext;
+    } cases[] = {
+        {0.0f, 9.5f, 1.0f, 1.0f, " 0.000, 9.500", " 1.000"},
+        {-10.0f, 5.0f, 1.0f, 1.0f, "-10.000,  5.000", "  1.000"},
+        {0.0f, 99.0f, 150.0f, 150.0f, "  0.000, 99.000", " 150.00"},
+        {0.0f, 999.0f, 5.0f, 5.0f, "   0.00, 999.00", "   5.00"},
+        {0.0f, 1000.0f, 5.0f, 5.0f, "      0.0,   1000.0", rep(14, ' ') + "5.    "},
+        {0.0f, 999999.0f, 0.04f, 0.04f, "      0.0, 999999.0", rep(13, ' ') + "0.4E-01"},
+        {-1.0e6f, 1.0f, 2500.0f, 2500.0f, "   -1000000.0,          1.0", rep(13, ' ') + "0.3E+04"},
+        {0.0f, 1.0e10f, 0.0f, 0.0f, rep(13, ' ') + "0.0    ," + rep(13, ' ') + "0.1E+11", rep(13, ' ') + "0.0    "},
+        {0.0f, 10.0f, 5000.0f, 5.0f, "  0.000, 10.000", rep(14, ' ') + "5.    "},
+        {0.0f, 5.0f, 9.9999f, 9.9999f, " 0.000, 5.000", "10.000"},
+    };
+    for (const auto& c : cases) {
+        float x = c.value, def = c.def;
+        int ierr = 0;
+        transcript t = run_console("\n\n\n", [&] { inrealvindef(x, "v", def, c.lo, c.hi, ierr); });
+        const auto ls = split_lines(t.out);
+        ASSERT_GE(ls.size(), 5u);
+        EXPECT_EQ(ls[2], " inside  [" + c.range + "]") << c.range;
+        EXPECT_EQ(ls[4], " Default = " + c.deftext) << c.range;
+    }
+}
+
+// The layouts are chosen on entry: a rejected value that no longer fits shows as asterisks.
+TEST(RealDialogue, LayoutsFixedForTheCall) {
+    iocom_standard();
+    float x = 1.0f;
+    int ierr = 0;
+    transcript t = run_console("500\n\n5\n", [&] { inrealvindef(x, "v", x, 0.0f, 5.0f, ierr); });
+    EXPECT_EQ(x, 5.0f);
+    auto prompt = [](const std::string& d) {
+        return lines({kDots, " Enter v", " inside  [ 0.000, 5.000]", " or return for default value",
+                      " Default = " + d});
+    };
+    EXPECT_EQ(t.out, prompt(" 1.000") + error_head("inrealvinde") +
+                         lines({" v =  500.000    ", " outside [ 0.000, 5.000]"}) + error_tail() +
+                         prompt("******") + lines({" New value =   5.00000    ", kDots}));
 }

@@ -3,8 +3,11 @@
 
 #include "console_run.h"
 #include "dialogs.h"
-#include "gral_expect.h"
+#include "expect_lines.h"
 #include "iocom.h"
+#include "units.h"
+
+using namespace expect;
 
 namespace {
 const std::string kHelp = lines({" @@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@", " @ subroutine inlogicdef ",
@@ -143,4 +146,28 @@ TEST(YesNoDialogue, EndOfInputEndsRun) {
     ftext<8> s;
     t = run_console("", [&] { inchardef(s, ftext<8>("name"), s, ierr); });
     EXPECT_TRUE(t.ended);
+}
+
+namespace {
+const std::string kHelpBody =
+    lines({"    To         type           ", " -----------------------------", " get help      h or H         ",
+           " answer Yes    y or Y or 1    ", " answer No     n or N or 0    ", " use default   Carriage Return"});
+}  // namespace
+
+// The yes/no dialogue on given units writes its own lines there, its box and help frames on the
+// console record's units.
+TEST(TextDialogue, YesNoOnAGivenOutputUnit) {
+    iocom_standard();
+    ASSERT_TRUE(ufopen(30, "answers.txt", uway::write));
+    int ans = 1, ierr = 0;
+    transcript t = run_console("x\n\nn\n", [&] { inlogicdef2(ans, "STOP", ans, 5, 30, ierr); });
+    ASSERT_TRUE(uclose(30));
+    EXPECT_EQ(ans, 0);
+    EXPECT_EQ(t.out, error_head("inlogicdef2") + error_tail() + expect::frame_head("inlogicdef2") +
+                         expect::frame_tail());
+    const std::string q = lines({" STOP ?", " Enter (0/1)(n/y)(N/Y)", " or return for default value or h for help",
+                                 " Default = Yes"});
+    EXPECT_EQ(read_file("answers.txt"), lines({kDots}) + q +
+                                            lines({" incorrect answer: x", " ==> WILL ASK QUESTION AGAIN"}) +
+                                            kHelpBody + q + lines({" New value =  No ", kDots}));
 }

@@ -13,6 +13,8 @@
 #include "iocom.h"
 #include "units.h"
 
+using namespace expect;
+
 namespace {
 
 const std::string kName = "opef2      ";
@@ -200,4 +202,33 @@ TEST(FileOpen, LongDescriptionCutsTheQuestionNotTheFrame) {
     transcript t = run_console("long.txt\n", [&] { opef2(fname, ctext(descr), 50, "unknown", 0); });
     uclose(50);
     EXPECT_EQ(t.out, frame(descr) + " Choose " + descr + " file\n");
+}
+
+TEST(FileOpen, PromptWayFailureShowsTypedNameThenOffersIt) {
+    iocom_standard();
+    write_file("replies.txt", "none.tbl\n\n");
+    write_file("ok.tbl", "x\n");
+    ftext<25> fname("ok.tbl");
+    // Replies come from unit 7; the pauses read the console, whose input ends in the second.
+    transcript t = run_console("\n", [&] {
+        ASSERT_TRUE(ufopen(7, "replies.txt", uway::read));
+        iocom.iuin = 7;
+        opef2(fname, ftext<35>("color table input"), 20, "OLD  ", 0);
+    });
+    uclose(7);
+    iocom_standard();
+    EXPECT_TRUE(t.ended);
+    EXPECT_FALSE(uisopen(20));
+    const std::string dots = " " + rep(42, '.') + "\n";
+    const std::string prompt = frame("color table input") + dots +
+                               " Enter color table input file name\n"
+                               " or return for default value\n";
+    const std::string box = expect::warning_head("opef2      ") +
+                            " COULD NOT OPEN FILE none.tbl" + rep(17, ' ') +
+                            "\n ===> RETRYING\n" + expect::pause();
+    const std::string echo = " New value = none.tbl" + rep(17, ' ') + "\n" + dots;
+    EXPECT_EQ(t.out, prompt + " Default = ok.tbl\n" + echo + box + expect::slash_line() +
+                         prompt + " Default = none.tbl\n ichar =  32 => use default value\n" +
+                         echo + box);
+    EXPECT_EQ(fname.str(), "none.tbl" + rep(17, ' '));
 }

@@ -6,9 +6,11 @@
 #include "boxes.h"
 #include "console_run.h"
 #include "frames.h"
-#include "gral_expect.h"
+#include "expect_lines.h"
 #include "iocom.h"
 #include "units.h"
+
+using namespace expect;
 
 TEST(Frames, MenuFrameAndTail) {
     iocom_standard();

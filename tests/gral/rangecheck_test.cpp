@@ -9,6 +9,8 @@
 #include "iocom.h"
 #include "rangecheck.h"
 
+using namespace expect;
+
 namespace {
 
 bool has(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }

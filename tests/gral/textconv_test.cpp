@@ -4,9 +4,11 @@
 #include <limits>
 
 #include "console_run.h"
-#include "gral_expect.h"
+#include "expect_lines.h"
 #include "iocom.h"
 #include "textconv.h"
+
+using namespace expect;
 
 TEST(TextLen, Spans) {
     struct {

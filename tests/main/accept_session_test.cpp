@@ -7,19 +7,16 @@
 #include <utility>
 
 #include "gs_check.h"
-#include "sessiontest.h"
+#include "sessions.h"
+#include "expect_lines.h"
+
+using expect::count_of;
 
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
 using point = std::pair<double, double>;
-
-size_t count_of(const std::string& text, const std::string& part) {
-    size_t n = 0;
-    for (size_t p = text.find(part); p != std::string::npos; p = text.find(part, p + 1)) ++n;
-    return n;
-}
 
 // Every stroked path of a plot file, in user units of a subplot of s cm per unit centred at
 // (10.5, 12.0) cm (28.35 points per cm).

@@ -8,7 +8,10 @@
 
 #include "gs_check.h"
 #include "plotrec.h"
-#include "sessiontest.h"
+#include "sessions.h"
+#include "expect_lines.h"
+
+using expect::count_of;
 
 namespace {
 
@@ -54,12 +57,6 @@ std::string main_menu(const menuvalues& v = menuvalues()) {
          L(" great circle limited ....603") + L(kDash) + L("QUIT .....................999") +
          L("FAST QUIT ...............9999") + L(std::string(43, '@'));
     return s;
-}
-
-size_t count_of(const std::string& text, const std::string& part) {
-    size_t n = 0;
-    for (size_t p = text.find(part); p != std::string::npos; p = text.find(part, p + 1)) ++n;
-    return n;
 }
 
 std::string farewell() { return L("SEE YOU LATER ...") + L("              ... ZANDERVOLKE !"); }

@@ -13,6 +13,9 @@
 #include "gs_check.h"
 #include "sessions.h"
 #include "wholerun.h"
+#include "expect_lines.h"
+
+using expect::count_of;
 
 namespace {
 

@@ -8,6 +8,9 @@
 #include "gs_check.h"
 #include "progrun.h"
 #include "sessions.h"
+#include "expect_lines.h"
+
+using expect::count_of;
 
 namespace {
 

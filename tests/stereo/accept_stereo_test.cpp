@@ -13,6 +13,9 @@
 #include "runpoint.h"
 #include "stereoframe.h"
 #include "stereotest.h"
+#include "expect_lines.h"
+
+using expect::count_of;
 
 namespace {
 
@@ -26,12 +29,6 @@ protected:
         open_recorded_plot();
     }
 };
-
-size_t count_of(const std::string& text, const std::string& part) {
-    size_t n = 0;
-    for (size_t p = text.find(part); p != std::string::npos; p = text.find(part, p + 1)) ++n;
-    return n;
-}
 
 std::string wulff_init() {
     return head("swulf      ") + L("INITIALIZING WULFF PROJECTION") +

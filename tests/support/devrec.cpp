@@ -115,3 +115,5 @@ void stextfont(int& font, const int& inter) {
     record("stextfont font=" + std::to_string(font) + " inter=" + std::to_string(inter));
     if (inter >= 0 && inter <= 5 && font >= 1 && font <= 16) plt2blk.txtfont = font;
 }
+
+void device_reset() { devrec_clear(); }

@@ -1,7 +1,7 @@
 // The PostScript device's records back to program start.
+#include "device.h"
 #include "psparams.h"
 #include "pswrite.h"
-#include "wholerun.h"
 
 void device_reset() {
     psparams = {};

@@ -4,12 +4,9 @@
 #include <string>
 #include <vector>
 
-// Sets every record of the program and of its device back to program start, closes every file
-// unit, and fixes the clock and system answers.
+// Sets every record of the program and of its device back to program start (program_reset,
+// which closes every file unit) and fixes the clock and system answers.
 void records_reset();
-
-// The device's own records back to program start (defined once per device).
-void device_reset();
 
 // Runs the program on input from a fresh start. Returns the run's status, or -1 when the
 // program returned without ending its run. out and err receive the console and standard error.

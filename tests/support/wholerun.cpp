@@ -1,4 +1,4 @@
-// Whole runs from program start: the reset of every record, the scratch folder, plot checks.
+// Whole runs from program start in memory, the scratch folder, plot checks.
 #include "wholerun.h"
 
 #include <dirent.h>
@@ -8,48 +8,13 @@
 #include <fstream>
 #include <iterator>
 
-#include "anglerad.h"
-#include "axsymbols.h"
-#include "circles.h"
-#include "fixparams.h"
-#include "iocom.h"
-#include "levels.h"
-#include "plotrec.h"
-#include "projection.h"
 #include "runend.h"
-#include "runinfo.h"
-#include "runpoint.h"
-#include "stereoframe.h"
 #include "sysquery.h"
 #include "tavernolisk.h"
 #include "units.h"
 
 void records_reset() {
-    for (int u = 0; u < 100; ++u)
-        if (u != kConsoleIn && u != kConsoleOut && uisopen(u)) uclose(u);
-    device_reset();
-    iocom = {};
-    runinfo2com = {};
-    anglerad = {};
-    trig = {};
-    angleradi = {};
-    anglerads = {};
-    sprojtype = {};
-    schmidtparams = {};
-    wulfparams = {};
-    dspgcbk = {};
-    axf = {};
-    cc2dbuff = {};
-    cc3dbuff = {};
-    dspaxbk = {};
-    stefram2 = {};
-    ptblock = {};
-    plevblock = {};
-    pfixblock = {};
-    plt1blk = {};
-    plt2blk = {};
-    pltcharblk = {};
-    pltbuff1 = {};
+    program_reset();
     sys_fixed_answers();
 }
 

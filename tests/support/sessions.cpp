@@ -1,9 +1,14 @@
-// The scripted sessions of the robustness tests.
+// Scripted sessions of the whole program.
 #include "sessions.h"
+
+#include <sstream>
+
 
 std::vector<std::string> opening(device d, const std::string& file) {
     return {"", d == device::ps ? file : ""};
 }
+
+std::string open_answers(const std::string& file) { return joined(opening(device::ps, file)); }
 
 std::vector<std::string> full_session(device d) {
     std::vector<std::string> s = {""};  // the banner's Return
@@ -30,8 +35,21 @@ std::string joined(const std::vector<std::string>& lines, size_t count) {
 
 std::string joined(const std::vector<std::string>& lines) { return joined(lines, lines.size()); }
 
-size_t count_of(const std::string& text, const std::string& part) {
-    size_t n = 0;
-    for (size_t p = text.find(part); p != std::string::npos; p = text.find(part, p + 1)) ++n;
-    return n;
+std::vector<int> path_points(const std::string& ps_text) {
+    std::vector<int> counts;
+    std::istringstream in(ps_text);
+    std::string line;
+    int n = -1;
+    while (std::getline(in, line)) {
+        if (line == "newpath") {
+            n = 0;
+        } else if (n >= 0 && (line.size() > 7 && (line.compare(line.size() - 6, 6, "moveto") == 0 ||
+                                                  line.compare(line.size() - 6, 6, "lineto") == 0))) {
+            ++n;
+        } else if (n >= 0 && (line == "stroke" || line == "fill" || line == "closepath")) {
+            counts.push_back(n);
+            n = -1;
+        }
+    }
+    return counts;
 }
