@@ -2,11 +2,15 @@
 #include <gtest/gtest.h>
 
 #include "attrset.h"
+#include "console_run.h"
 #include "devrec.h"
 #include "plotrec.h"
 #include "runinfo.h"
-#include "../stereo/stereotest.h"
+#include "expect_lines.h"
+#include "recplot.h"
 #include "sysquery.h"
+
+using namespace expect;
 
 namespace {
 
@@ -132,13 +136,13 @@ TEST_F(RunInfo, CodeSettingModes) {
         swpinfo(code, 0);
     });
     EXPECT_EQ(runinfo2com.ricode, 3);
-    EXPECT_EQ(t.out.find(head("swpinfo    ") + L(std::string(43, '-')) +
+    EXPECT_EQ(t.out.find(frame_head("swpinfo    ") + L(std::string(43, '-')) +
                          L("   RUN INFORMATION TO WRITE AND PLOT") + L(std::string(43, '-')) +
                          L("run info code current value =     1") +
                          L("date+user+host+os+hardw+main+subr+cmnd...0") +
                          L("date+user+host+os+hardw+main+subr     ...1") +
                          L("date          +os+hardw+main+subr+cmnd...2") +
-                         L("date          +os+hardw+main+subr     ...3") + tail()),
+                         L("date          +os+hardw+main+subr     ...3") + frame_tail()),
               0u)
         << t.out;
 }
@@ -196,7 +200,7 @@ TEST_F(RunInfo, RegistrationCutsAndPadsTheIdentity) {
 }
 
 TEST_F(RunInfo, CodeMenuShownForModesZeroTwoAndFourOnly) {
-    const std::string menu_head = head("swpinfo    ") + L(std::string(43, '-')) +
+    const std::string menu_head = frame_head("swpinfo    ") + L(std::string(43, '-')) +
                                   L("   RUN INFORMATION TO WRITE AND PLOT");
     runinfo2com.ricode = 3;
     transcript t = run_console("\n", [] {
@@ -221,7 +225,7 @@ TEST_F(RunInfo, CodeMenuShownForModesZeroTwoAndFourOnly) {
         swpinfo(code, 5);
         EXPECT_EQ(code, 0);
     });
-    EXPECT_EQ(t.out, head("swpinfo    ") + L("INITIALISING RUN INFO"));
+    EXPECT_EQ(t.out, frame_head("swpinfo    ") + L("INITIALISING RUN INFO"));
     EXPECT_EQ(runinfo2com.ricode, 0);
 
     t = run_console("\n", [] {

@@ -7,6 +7,7 @@
 #include "expect_lines.h"
 #include "console_run.h"
 #include "mat2.h"
+#include "iocom.h"
 
 // Matrices below are written (1,1), (2,1), (1,2), (2,2).
 
@@ -118,4 +119,22 @@ TEST(Mat2, SingularMatrixWholeDialogues) {
                          " EXECUTION STOPPED BY USER\n AFTER UNRECOVERABLE ERROR\n" +
                          " Copying the above information\n and sending it to the program author\n" +
                          " might be helpful\n" + expect::star_line());
+}
+
+TEST(Mat2, SingularBoxShowsValuesOutsidePlainRangeInExponentForm) {
+    iocom_standard();
+    const float B[4] = {1000, 2000, 0.05f, 0.1f};  // det = 0.1*1000 - 0.05*2000 = 0
+    float A[4];
+    transcript t = run_console("n\n", [&] { minv2d(A, B); });
+    EXPECT_FALSE(t.ended);
+    EXPECT_EQ(t.out, expect::error_head("minv2d     ") + " det(B) =       0.000    \n" +
+                         " b(1,1) =       0.100E+04 b(1,2) =       0.500E-01\n" +
+                         " b(2,1) =       0.200E+04 b(2,2) =       0.100    \n" +
+                         " => Cannot Invert B\n" + expect::sorryface() +
+                         " UNRECOVERABLE ERROR ==> QUITTING ADVISED\n" +
+                         expect::yesno("STOP", "Yes", "No ") +
+                         " ENTERING THE TWILIGHT ZONE OF COMPUTING !\n"
+                         " THE VALIDITY OF WHAT FOLLOWS IS QUESTIONABLE\n"
+                         " RESUMING EXECUTION\n");
+    for (float e : A) EXPECT_FALSE(std::isfinite(e));
 }

@@ -9,6 +9,7 @@
 #include "console_run.h"
 #include "iocom.h"
 #include "vecmath.h"
+#include <cstring>
 
 namespace {
 
@@ -144,4 +145,30 @@ TEST_F(VecMath, EulerColumnAndHelpers) {
     vsum(b, b, c, 2);
     EXPECT_EQ(b[0], 1.5f);
     EXPECT_EQ(b[1], -2.0f);
+}
+
+namespace {
+bool same_bits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+}  // namespace
+
+TEST_F(VecMath, LatitudeOfUnnormalisedVectorIsNotClamped) {
+    // Squared length within 5e-5 of 1: used as it is, and asin of a value above 1 is NaN.
+    float x = 0, y = 0, z = 1.00002f, lon, lat;
+    EXPECT_EQ(run_console("", [&] { cc2lln(&lon, &lat, &x, &y, &z, 1); }).out, "");
+    EXPECT_TRUE(std::isnan(lat));
+    // Length 1.00004: normalised silently, straight up.
+    z = 1.00004f;
+    EXPECT_EQ(run_console("", [&] { cc2lln(&lon, &lat, &x, &y, &z, 1); }).out, "");
+    EXPECT_FLOAT_EQ(lat, anglerad(3));
+}
+
+// Each element rounds its products one at a time, in the order written below.
+TEST_F(VecMath, EulerColumnRoundsEachProductInTurn) {
+    float ang[3] = {0.3f, 0.7f, -1.1f};
+    const float c1 = std::cos(ang[0]), s1 = std::sin(ang[0]), c2 = std::cos(ang[1]),
+                s2 = std::sin(ang[1]), c3 = std::cos(ang[2]), s3 = std::sin(ang[2]);
+    const float w[3] = {c3 * c1 - (c2 * s1) * s3, (c2 * c1) * s3 + c3 * s1, s3 * s2};
+    float v[3];
+    euler2(v, ang);
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(same_bits(v[i], w[i])) << i;
 }

@@ -1,5 +1,5 @@
 // Test helpers of the plotting core: fresh records, the start-up of the plot state, a plot
-// opened on the recording device, and the expected lines of frames and boxes.
+// opened on the recording device, and the new-page menu; the shared expected lines come with it.
 #pragma once
 
 #include <string>
@@ -12,30 +12,15 @@
 #include "devrec.h"
 #include "iocom.h"
 #include "plotcore.h"
+#include "plotrec.h"
 
 namespace plt {
 
-using expect::rep;
-
-// Lines of a transcript, without their newlines.
-inline std::vector<std::string> lines_of(const std::string& s) {
-    std::vector<std::string> v;
-    size_t p = 0;
-    while (p < s.size()) {
-        size_t nl = s.find('\n', p);
-        if (nl == std::string::npos) nl = s.size();
-        v.push_back(s.substr(p, nl - p));
-        p = nl + 1;
-    }
-    return v;
-}
+using namespace expect;
 
 // Everything zero as at program start; the console record as start-up sets it; no pauses.
 inline void fresh() {
-    plt1blk = {};
-    plt2blk = {};
-    pltcharblk = {};
-    pltbuff1 = {};
+    plot_reset();
     iocom_standard();
     iocom.lpause = 0;
     devrec_clear();
@@ -73,22 +58,6 @@ template <class F>
 std::string out_of(const std::string& input, F body) {
     return run_console(input, body).out;
 }
-
-using expect::error_head;
-using expect::frame_head;
-using expect::frame_tail;
-using expect::slash_line;
-using expect::star_line;
-using expect::warning_head;
-
-// A whole warning box without pause: header, the body lines (each given without its leading
-// blank), the closing line.
-inline std::string warning_box(const std::string& name, const std::vector<std::string>& body) {
-    std::string s = warning_head(name);
-    for (const std::string& l : body) s += " " + l + "\n";
-    return s + slash_line();
-}
-inline std::string dashes() { return " " + rep(43, '-') + "\n"; }
 
 // The new-page dialogue's menu, before its question.
 inline std::string newpage_menu() {

@@ -5,6 +5,11 @@
 #include <cmath>
 
 #include "plot_util.h"
+#include <string>
+#include "iocom.h"
+#include "plotrec.h"
+#include "subplot.h"
+#include "transform.h"
 
 using namespace plt;
 
@@ -138,3 +143,77 @@ TEST(Transform, SingularScalingWithThePlotClosedIsStoredSilently) {
     EXPECT_EQ(set(s, 1).out, "");
     EXPECT_EQ(stored(1).xx, 0.0f);
 }
+
+namespace {
+
+// The PostScript device's centimetre-to-device scale, set by hand.
+void ps_scale() {
+    plt1blk.cmtodelen = 28.35f;
+    plt1blk.cmtode1(1, 1) = 28.35f;
+    plt1blk.cmtode1(2, 2) = 28.35f;
+    plt1blk.cmtode1(1, 2) = 0;
+    plt1blk.cmtode1(2, 1) = 0;
+    for (int k = 1; k <= kNsub; ++k) plt1blk.cm0tode1(1, k) = plt1blk.cm0tode1(2, k) = 0;
+}
+
+TEST(Transform, DialogueStartsFromStoredOrDefaults) {
+    fresh();
+    int sub = 6;
+    ssubplot(sub, 1);
+    float v[6] = {1, 2, 3, 4, 5, 6};
+    sus2cm1(v[0], v[1], v[2], v[3], v[4], v[5], 1);
+    float w[6] = {9, 9, 9, 9, 9, 9};
+    std::string out = plt::out_of("\n", [&] { sus2cm1(w[0], w[1], w[2], w[3], w[4], w[5], 2); });
+    EXPECT_NE(out.find(" |xcm|   |  3.000   4.000|   |xu|   |  1.000|\n"), std::string::npos);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(w[i], v[i]) << i;
+    out = plt::out_of("\n", [&] { sus2cm1(w[0], w[1], w[2], w[3], w[4], w[5], 4); });
+    EXPECT_NE(out.find(" |xcm|   |  1.000   0.000|   |xu|   | 10.000|\n"), std::string::npos);
+    EXPECT_EQ(plt1blk.us0tocm1(1, 6), 10.0f);
+    EXPECT_EQ(plt1blk.ustocm1(1, 2, 6), 0.0f);
+}
+
+TEST(Transform, OpenPlotRecomposesOnlyTheCurrentSubplot) {
+    fresh();
+    ps_scale();
+    int sub = 2;
+    ssubplot(sub, 1);
+    float v[6] = {1, 2, 3, 0, 0, 4};
+    sus2cm1(v[0], v[1], v[2], v[3], v[4], v[5], 1);
+    EXPECT_EQ(plt1blk.ustode1(1, 1, 2), 0.0f);  // plot closed: nothing composed
+    iocom.lplotopen = 1;
+    sus2cm1(v[0], v[1], v[2], v[3], v[4], v[5], 3);
+    EXPECT_EQ(plt1blk.ustode1(1, 1, 2), 28.35f * 3.0f);
+    EXPECT_EQ(plt1blk.us0tode1(2, 2), 28.35f * 2.0f);
+    EXPECT_EQ(plt1blk.cmtous1(2, 2, 2), 0.25f);
+    sus2cm1(v[0], v[1], v[2], v[3], v[4], v[5], 7);
+    EXPECT_EQ(plt1blk.ustode1(1, 1, 2), 28.35f);          // current: defaults composed
+    EXPECT_EQ(plt1blk.us0tode1(1, 2), 28.35f * 10.0f);
+    EXPECT_EQ(plt1blk.ustode1(1, 1, 1), 0.0f);            // the others wait for the opening
+    EXPECT_EQ(plt1blk.us0tocm1(1, 1), 10.0f);
+}
+
+TEST(Transform, FullMatrixConvertsInPlaceAndEmptyCounts) {
+    fresh();
+    int sub = 5;
+    ssubplot(sub, 1);
+    plt1blk.us0tode1(1, 5) = 1;
+    plt1blk.us0tode1(2, 5) = 2;
+    plt1blk.ustode1(1, 1, 5) = 2;
+    plt1blk.ustode1(1, 2, 5) = 3;
+    plt1blk.ustode1(2, 1, 5) = 5;
+    plt1blk.ustode1(2, 2, 5) = 7;
+    float x[2] = {1, 10}, y[2] = {100, 1000};  // every coefficient apart, so a swap shows
+    us2de(x, y, x, y, 2);
+    EXPECT_EQ(x[0], (1.0f + 2.0f * 1) + 3.0f * 100);
+    EXPECT_EQ(y[0], (2.0f + 5.0f * 1) + 7.0f * 100);
+    EXPECT_EQ(x[1], (1.0f + 2.0f * 10) + 3.0f * 1000);
+    EXPECT_EQ(y[1], (2.0f + 5.0f * 10) + 7.0f * 1000);
+    float a = 4, b = 4;
+    const float u = 1;
+    us2de(&a, &b, &u, &u, 0);
+    cm2de(&a, &b, &u, &u, -1);
+    EXPECT_EQ(a, 4.0f);
+    EXPECT_EQ(b, 4.0f);
+}
+
+}  // namespace

@@ -9,10 +9,13 @@
 #include "projection.h"
 #include "runpoint.h"
 #include "stereotest.h"
+#include "attrset.h"
+#include "axsymbols.h"
+#include "plotrec.h"
+#include "stereoframe.h"
+#include "expect_lines.h"
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 // Direction (unit vector, x north, y east, z down) of the Schmidt retrograde image (x, y).
 void schmidt_inverse(double x, double y, double v[3]) {
@@ -212,7 +215,7 @@ TEST_F(Circles, GreatCirclePointCountSettings) {
         sdspgc(np, 5);
         EXPECT_EQ(np, 40);
     });
-    EXPECT_EQ(t.out, head("sdspgc     ") + L("INITIALIZING GREAT CIRCLE PARAMETERS"));
+    EXPECT_EQ(t.out, frame_head("sdspgc     ") + L("INITIALIZING GREAT CIRCLE PARAMETERS"));
 
     t = run_console("10\n500\n99\n", [] {
         int np = 0;
@@ -220,7 +223,7 @@ TEST_F(Circles, GreatCirclePointCountSettings) {
         EXPECT_EQ(np, 500);
     });
     EXPECT_EQ(dspgcbk.ngcpts, 500);
-    const std::string menu40 = head("sdspgc     ") + L(std::string(43, '-')) +
+    const std::string menu40 = frame_head("sdspgc     ") + L(std::string(43, '-')) +
                                L("      GREAT CIRCLES PARAMETERS: ") + L(std::string(43, '-')) +
                                L("nb of points to draw ..........10 40") + L(std::string(43, '-')) +
                                L("EXIT ..........................99") + L(std::string(43, '-'));
@@ -234,6 +237,136 @@ TEST_F(Circles, GreatCirclePointCountSettings) {
         EXPECT_EQ(np, 500);
     });
     EXPECT_EQ(t.out, "");
+}
+
+// Points of one drawing, joining chunks that share their end points.
+polyline joined() {
+    polyline all;
+    for (const polyline& p : recorded_polylines())
+        for (size_t i = all.x.empty() ? 0 : 1; i < p.x.size(); ++i) {
+            all.x.push_back(p.x[i]);
+            all.y.push_back(p.y[i]);
+        }
+    return all;
+}
+
+TEST_F(Circles, GreatCircleCountMenuDialogue) {
+    transcript t = run_console("5\n10\n0\n\n1000\n99\n", [] {
+        int np = 3;
+        sdspgc(np, 4);
+        EXPECT_EQ(np, 1000);
+    });
+    EXPECT_EQ(dspgcbk.ngcpts, 1000);
+    const std::string dots = L(std::string(42, '.'));
+    const std::string menu40 = frame_head("sdspgc     ") + dashes() + L("      GREAT CIRCLES PARAMETERS: ") +
+                               dashes() + L("nb of points to draw ..........10 40") + dashes() +
+                               L("EXIT ..........................99") + dashes();
+    const std::string ask = dots + L("Enter your choice                        ") +
+                            L("or return for default value") + L("Default =           99") + dots;
+    EXPECT_EQ(t.out.find(frame_head("sdspgc     ") + L("INITIALIZING GREAT CIRCLE PARAMETERS") + menu40 + ask +
+                         menu40 + ask),
+              0u)
+        << t.out;
+    EXPECT_NE(t.out.find(L("nb of points to draw ..........10 1000")), std::string::npos);
+
+    t = run_console("", [] {
+        int np = 0;
+        sdspgc(np, 1);
+        EXPECT_EQ(np, 0);
+    });
+    EXPECT_EQ(t.out, "");
+    EXPECT_EQ(dspgcbk.ngcpts, 0);
+}
+
+TEST_F(Circles, AxisFrameColumns) {
+    const float a = 0.3f, b = 0.4f;
+    axfram(a, b);
+    const double ca = std::cos(0.3), sa = std::sin(0.3), cb = std::cos(0.4), sb = std::sin(0.4);
+    const double e[3][3] = {{ca * sb, sa * sb, -cb}, {-sa, ca, 0.0}, {ca * cb, sa * cb, sb}};
+    for (int j = 1; j <= 3; ++j)
+        for (int i = 1; i <= 3; ++i) EXPECT_NEAR(axf.at(i, j), e[j - 1][i - 1], 1e-6) << i << j;
+    const float h = 0.5f;
+    dspscafaph(a, b, h, 0.0f, 1.0f);
+    for (int j = 1; j <= 3; ++j)
+        for (int i = 1; i <= 3; ++i)
+            EXPECT_NEAR(axf.at(i, j), e[j - 1][i - 1] * (j < 3 ? std::sin(0.5) : std::cos(0.5)), 1e-6);
+}
+
+TEST_F(Circles, SeveralGreatCirclesInOneCall) {
+    const float az[3] = {0.0f, rad(90.0f), rad(200.0f)};
+    const float dip[3] = {0.0f, rad(90.0f), rad(30.0f)};
+    dspgcfadn(az, dip, 3);
+    std::vector<polyline> p = recorded_polylines();
+    ASSERT_EQ(p.size(), 3u);
+    for (int k = 0; k < 3; ++k) {
+        ASSERT_EQ(p[k].x.size(), 40u);
+        // Retrograde axes: the strike direction at (sin az, cos az), the opposite one at the end.
+        EXPECT_NEAR(p[k].x.front(), std::sin(az[k]), 1e-5) << k;
+        EXPECT_NEAR(p[k].y.front(), std::cos(az[k]), 1e-5) << k;
+        EXPECT_NEAR(p[k].x.back(), -std::sin(az[k]), 1e-5) << k;
+        EXPECT_NEAR(p[k].y.back(), -std::cos(az[k]), 1e-5) << k;
+    }
+    for (size_t i = 0; i < 40; ++i) EXPECT_NEAR(p[1].y[i], 0.0, 1e-5);  // the E-W diameter
+}
+
+TEST_F(Circles, OnePointGreatCircles) {
+    dspgcbk.ngcpts = 1;
+    const float az = rad(60.0f), dip = rad(40.0f);
+    transcript t = run_console("\n", [&] { dspgcfadn(&az, &dip, 1); });
+    EXPECT_NE(t.out.find("===> WILL PLOT ONLY ONE POINT"), std::string::npos);
+    std::vector<polyline> p = recorded_polylines();
+    ASSERT_EQ(p.size(), 1u);
+    ASSERT_EQ(p[0].x.size(), 1u);
+    EXPECT_NEAR(p[0].x[0], std::sin(rad(60.0f)), 1e-5);
+    EXPECT_NEAR(p[0].y[0], std::cos(rad(60.0f)), 1e-5);
+}
+
+TEST_F(Circles, ArcsAndCirclesInUserUnits) {
+    struct arccase {
+        float a1, a2;
+        int n;
+    };
+    for (const arccase& c : {arccase{0.0f, 3.0f, 100}, arccase{3.0f, 0.5f, 50},
+                             arccase{-1.0f, 1.0f, 360}}) {
+        devrec_clear();
+        usacircle(1.0f, 2.0f, 0.5f, c.a1, c.a2, c.n);
+        const float diff = std::fabs(c.a2 - c.a1);
+        const float prod = diff * float(c.n);
+        const int count = int(prod / anglerad(7));
+        polyline p = joined();
+        ASSERT_EQ(p.x.size(), size_t(count)) << c.a1 << " " << c.a2;
+        EXPECT_NEAR(p.x.front(), 1.0 + 0.5 * std::cos(c.a1), 1e-5);
+        EXPECT_NEAR(p.y.front(), 2.0 + 0.5 * std::sin(c.a1), 1e-5);
+        EXPECT_NEAR(p.x.back(), 1.0 + 0.5 * std::cos(c.a2), 1e-4);
+        EXPECT_NEAR(p.y.back(), 2.0 + 0.5 * std::sin(c.a2), 1e-4);
+    }
+    for (int n : {29, 46}) {
+        devrec_clear();
+        uscircle(0.0f, 0.0f, 1.0f, n);
+        EXPECT_EQ(joined().x.size(), size_t(n - 1)) << n;
+    }
+    devrec_clear();
+    transcript t = run_console("\n", [] { uscircle(0.0f, 0.0f, 1.0f, 1200); });
+    EXPECT_NE(t.out.find("===> WILL NOT PLOT ALL THE DATA"), std::string::npos);
+    polyline p = joined();
+    ASSERT_EQ(p.x.size(), 1000u);
+    EXPECT_NEAR(p.x.back(), 1.0, 1e-5);
+    EXPECT_NEAR(p.y.back(), 0.0, 1e-5);
+
+    devrec_clear();
+    const float x1[2] = {0.0f, 1.0f}, y1[2] = {0.0f, 1.0f}, x2[2] = {0.0f, 1.0f},
+                y2[2] = {1.0f, 3.0f};
+    usarrow1(x1, y1, x2, y2, 2);
+    std::vector<polyline> a = recorded_polylines();
+    ASSERT_EQ(a.size(), 4u);
+    // Second arrow, (1, 1) to (1, 3): base at (1, 2.2), head half-width 0.3.
+    EXPECT_NEAR(a[3].x[0], 0.7f, 1e-5);
+    EXPECT_NEAR(a[3].y[0], 2.2f, 1e-5);
+    EXPECT_NEAR(a[3].x[1], 1.3f, 1e-5);
+    EXPECT_NEAR(a[3].y[2], 3.0f, 1e-5);
+    devrec_clear();
+    usarrow1(x1, y1, x2, y2, 0);
+    EXPECT_TRUE(devrec_calls().empty());
 }
 
 }  // namespace

@@ -7,10 +7,16 @@
 #include "console_run.h"
 #include "projection.h"
 #include "stereotest.h"
+#include "attrset.h"
+#include "axsymbols.h"
+#include "circles.h"
+#include "devrec.h"
+#include "plotrec.h"
+#include "runpoint.h"
+#include "stereoframe.h"
+#include "expect_lines.h"
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 // Textbook image of (azimuth, plunge) in degrees for projection 1..4, in double precision.
 void textbook(int proj, double az_deg, double pl_deg, double& x, double& y) {
@@ -128,15 +134,15 @@ TEST_F(Projection, StartUpAnnouncesProjectionAndSchmidtFamily) {
         sspro(n, 5);
         EXPECT_EQ(n, 4);
     });
-    EXPECT_EQ(t.out, head("sspro      ") + L("INITIALIZING STEREOGRAPHIC PROJECTION") +
+    EXPECT_EQ(t.out, frame_head("sspro      ") + L("INITIALIZING STEREOGRAPHIC PROJECTION") +
                          L("projection number =    4") +
-                         L("projection = Schmidt, retrograde X,Y axis") + head("sschmidt   ") +
+                         L("projection = Schmidt, retrograde X,Y axis") + frame_head("sschmidt   ") +
                          L("INITIALIZING SCHMIDT PROJECTION") +
                          L("Azimuthal Equal Area (Lambert,1772)"));
 }
 
 std::string projection_menu(int current) {
-    std::string s = head("sspro      ") + L("STEREOGRAPHIC PROJECTION SET UP") +
+    std::string s = frame_head("sspro      ") + L("STEREOGRAPHIC PROJECTION SET UP") +
                     L("(azimuth,plunge) ---> (x,y) in plane") + L(std::string(43, '-'));
     for (const char* row :
          {"          &&&&&&&&&&&&&             ", "           &&&&&&&&&&&              ",
@@ -153,7 +159,7 @@ std::string projection_menu(int current) {
          L("Wulff = conformal = Inversion") + L("   direct     X,Y axis ............1") +
          L("   retrograde X,Y axis ............2") + L("Schmidt = Lambert Azimuthal equal area") +
          L("   direct     X,Y axis ............3") + L("   retrograde X,Y axis ............4") +
-         tail();
+         frame_tail();
     return s;
 }
 
@@ -167,7 +173,7 @@ TEST_F(Projection, MenuChoiceStoresProjectionAndInitialisesItsFamily) {
     EXPECT_EQ(t.out.find(projection_menu(4)), 0u) << t.out;
     EXPECT_NE(t.out.find("projection number"), std::string::npos);
     const std::string wulff =
-        head("swulf      ") + L("INITIALIZING WULFF PROJECTION") + L("Inversion or stereographic conformal");
+        frame_head("swulf      ") + L("INITIALIZING WULFF PROJECTION") + L("Inversion or stereographic conformal");
     ASSERT_GE(t.out.size(), wulff.size());
     EXPECT_EQ(t.out.substr(t.out.size() - wulff.size()), wulff);
 }
@@ -208,12 +214,82 @@ TEST_F(Projection, SchmidtDisplayModeWithCapOf90Degrees) {
         float cap = 90.0f;
         sschmidt(cap, 2);
     });
-    EXPECT_EQ(t.out, head("sschmidt   ") + L("SCHMIDT PROJECTION") +
-                         L("Azimuthal Equal Area (Lambert,1772)") + tail());
+    EXPECT_EQ(t.out, frame_head("sschmidt   ") + L("SCHMIDT PROJECTION") +
+                         L("Azimuthal Equal Area (Lambert,1772)") + frame_tail());
     EXPECT_EQ(schmidtparams.cap, 90.0f * anglerad(8));
     float a = 0.0f, p = -0.8f, x, y;
     spron(&x, &y, &a, &p, 1);
     EXPECT_NEAR(std::hypot(x, y), std::sqrt(2.0) * std::sin(schmidtparams.cap / 2), 1e-6);
+}
+
+std::string wulff_init() {
+    return frame_head("swulf      ") + L("INITIALIZING WULFF PROJECTION") +
+           L("Inversion or stereographic conformal");
+}
+std::string schmidt_init() {
+    return frame_head("sschmidt   ") + L("INITIALIZING SCHMIDT PROJECTION") +
+           L("Azimuthal Equal Area (Lambert,1772)");
+}
+std::string sspro_init() {
+    return frame_head("sspro      ") + L("INITIALIZING STEREOGRAPHIC PROJECTION") +
+           L("projection number =    4") + L("projection = Schmidt, retrograde X,Y axis");
+}
+
+TEST_F(Projection, ProjectionSettingsByMode) {
+    open_recorded_plot();
+    struct modecase {
+        int mode, in;
+        const char* reply;
+        int out;         // projection stored and returned
+        bool init, menu; // the initialisation lines, the menu
+        int current;     // number the menu shows
+    };
+    const modecase cases[] = {
+        {3, 9, "", 4, false, false, 0},  {7, 2, "", 4, true, false, 0},
+        {6, 2, "1\n", 1, true, true, 4}, {4, 1, "\n", 4, true, true, 4},
+        {-2, 2, "\n", 2, false, true, 2}, {0, 3, "2\n", 2, false, true, 3},
+        {1, 1, "", 1, false, false, 0},
+    };
+    for (const modecase& c : cases) {
+        sprojtype.iproj = 4;
+        transcript t = run_console(c.reply, [&] {
+            int n = c.in;
+            sspro(n, c.mode);
+            EXPECT_EQ(n, c.out) << "mode " << c.mode;
+        });
+        EXPECT_EQ(sprojtype.iproj, c.out) << "mode " << c.mode;
+        const std::string family = c.out <= 2 ? wulff_init() : schmidt_init();
+        EXPECT_EQ(t.out.compare(0, sspro_init().size(), sspro_init()) == 0, c.init) << c.mode;
+        EXPECT_EQ(count_of(t.out, "STEREOGRAPHIC PROJECTION SET UP"), c.menu ? 1u : 0u) << c.mode;
+        if (c.menu) {
+            char line[40];
+            std::snprintf(line, sizeof line, "current projection number = %4d", c.current);
+            EXPECT_NE(t.out.find(L(line)), std::string::npos) << c.mode;
+        }
+        ASSERT_GE(t.out.size(), family.size());
+        EXPECT_EQ(t.out.substr(t.out.size() - family.size()), family) << "mode " << c.mode;
+    }
+}
+
+TEST_F(Projection, WulffFamilySettingsByMode) {
+    open_recorded_plot();
+    const std::string display = frame_head("swulf      ") + L("WULFF PROJECTION") +
+                                L("Inversion or stereographic conformal") + frame_tail();
+    struct modecase {
+        int mode;
+        bool init, display;
+    };
+    for (const modecase& c : {modecase{4, true, true}, modecase{5, true, false},
+                              modecase{6, true, true}, modecase{7, true, false},
+                              modecase{2, false, true}, modecase{0, false, true},
+                              modecase{-2, false, true}, modecase{1, false, false},
+                              modecase{3, false, false}}) {
+        float cap = 45.0f;
+        transcript t = run_console("", [&] { swulf(cap, c.mode); });
+        EXPECT_EQ(t.out, (c.init ? wulff_init() : "") + (c.display ? display : "")) << c.mode;
+        EXPECT_EQ(cap, c.init ? 180.0f : 45.0f) << c.mode;
+        EXPECT_EQ(wulfparams.cap, cap * anglerad(8)) << c.mode;
+    }
 }
 
 }  // namespace
