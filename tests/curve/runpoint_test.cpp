@@ -109,14 +109,14 @@ TEST_F(RunPoint, MenuOfTheNumberOfPoints) {
     EXPECT_FALSE(t.ended);
     EXPECT_EQ(n, 1);
     EXPECT_EQ(ptblock.np, 1);
-    EXPECT_EQ(t.out, np_menu(1) + choice("10") + ask_count(1, "40") + np_menu(40) + choice("10") +
-                         ask_count(40, "1") + np_menu(1) + choice("99"));
+    EXPECT_EQ(t.out, np_menu(1) + menu_choice() + ask_count(1, "40") + np_menu(40) + menu_choice() +
+                         ask_count(40, "1") + np_menu(1) + menu_choice());
 
     // mode 0 leaving with one point warns; an unknown command shows the menu again
     n = 3;
     t = run_console("7\n10\n1\n99\n\n", [&] { scptnp(n, 0); });
-    EXPECT_EQ(t.out, np_menu(3) + choice("7") + np_menu(3) + choice("10") + ask_count(3, "1") +
-                         np_menu(1) + choice("99") + one_box());
+    EXPECT_EQ(t.out, np_menu(3) + menu_choice() + np_menu(3) + menu_choice() + ask_count(3, "1") +
+                         np_menu(1) + menu_choice() + one_box());
 }
 
 TEST_F(RunPoint, MenuEndsTheRunAtEndOfInput) {

@@ -132,23 +132,23 @@ TEST_F(Overview, InitialisationMenusShowTheDefaults) {
     }
     expected += head("scparfixnb ") + dashes() + L("          CURVES FIXED PARAMETERS   ") + dashes() +
                 L("max nb of fixed params ..........      4") + L("current nb of fixed params ....10      0") + exit +
-                choice("99");
+                menu_choice();
     expected += head("sclevel2   ") + dashes() + L("         CURVES LEVEL PARAMETER") + dashes() +
                 L("level name       : level" + std::string(30, ' ')) + L("Calculation type =    1") +
                 L("level initial value ...........10    0.000") + L("level final   value ...........11    1.000") +
                 L("level increment ...............12    0.100") + L("modify init, final & inc ......13") +
                 L("nb of level curves ............14   11") + L("modify init, final & nb .......15") +
-                L("single level value ............20    0.000") + exit + choice("99");
+                L("single level value ............20    0.000") + exit + menu_choice();
     const std::string title = dashes() + L("RUNNING POINT parameters :                 ") + dashes();
     expected += head("scptnam    ") + title + L("name ..........................10 Point.parameter" + std::string(20, ' ')) +
-                exit + choice("99");
+                exit + menu_choice();
     expected += head("scptnp     ") + L("INITIALIZING NUMBER OF POINTS TO:      11") + head("scptnp     ") + dashes() +
                 L("RUNNING POINT PARAMETERS:                  ") + dashes() + L("max nb of points ................    1000") +
                 L("nb of points ..................10      11") + L("nb of segments ..................      10") + exit +
-                choice("99");
+                menu_choice();
     expected += head("scptif     ") + title + L("initial value .................10    0.000") +
-                L("final   value .................11    1.000") + exit + choice("99");
-    expected += head("scptd      ") + title + L("increment .....................10    0.100") + exit + choice("99");
+                L("final   value .................11    1.000") + exit + menu_choice();
+    expected += head("scptd      ") + title + L("increment .....................10    0.100") + exit + menu_choice();
     EXPECT_EQ(t.out.substr(0, expected.size()), expected);
     EXPECT_EQ(t.out.find(head(kAll) + dashes() + L("           CURVES PARAMETERS")), expected.size());
 }
@@ -204,7 +204,7 @@ TEST_F(Overview, MenuInFull) {
                   L("nb of segments to draw .......300    2.000") + L("initial value ................310   -1.000") +
                   L("final   value ................310    1.000") + L("increment ....................320    1.000") +
                   L("name .........................330 Theta") + dashes() + L("EXIT ..........................99") +
-                  tail() + choice("99"));
+                  tail() + menu_choice());
 }
 
 }  // namespace

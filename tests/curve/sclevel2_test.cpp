@@ -161,7 +161,7 @@ TEST_F(Levels, MenuInFull) {
     int n = 3, type = 1;
     ftext<5> name("depth");
     std::string out = capture([&] { sclevel2(i, f, d, n, type, name, 0); }, "99\n");
-    EXPECT_EQ(out, levmenu("depth", 1, "   0.000", "   1.000", "   0.500", 3, "   0.000") + choice("99"));
+    EXPECT_EQ(out, levmenu("depth", 1, "   0.000", "   1.000", "   0.500", 3, "   0.000") + menu_choice());
 }
 
 TEST_F(Levels, SingleLevelThenNewInitialIsNotRealigned) {

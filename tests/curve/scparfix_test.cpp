@@ -164,7 +164,7 @@ TEST_F(Fixed, CountMenu) {
                         dashes() + L("EXIT ..........................99") + tail();
     transcript t = run_console("10\n3\n99\n", [&] { scparfixnb(n, 4); });
     EXPECT_FALSE(t.ended);
-    EXPECT_EQ(t.out.find(menu0 + choice("10")), 0u);
+    EXPECT_EQ(t.out.find(menu0 + menu_choice()), 0u);
     EXPECT_EQ(n, 3);
     EXPECT_EQ(pfixblock.nparfix, 3);
 }

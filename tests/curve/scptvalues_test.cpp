@@ -77,10 +77,10 @@ TEST_F(ScptValues, BoundsMenu) {
         return valuehead("scptif     ") + L(std::string("initial value .................10 ") + i) +
                L(std::string("final   value .................11 ") + f) + valuetail();
     };
-    EXPECT_EQ(t.out, menu("   0.500", "   2.000") + choice("10") + ask_real("initial value", 0.5f, "-1.5") +
-                         menu("  -1.500", "   2.000") + choice("7") + menu("  -1.500", "   2.000") +
-                         choice("11") + ask_real("final value", 2.0f, "") + menu("  -1.500", "   2.000") +
-                         choice("99"));
+    EXPECT_EQ(t.out, menu("   0.500", "   2.000") + menu_choice() + ask_real("initial value", 0.5f, "-1.5") +
+                         menu("  -1.500", "   2.000") + menu_choice() + menu("  -1.500", "   2.000") +
+                         menu_choice() + ask_real("final value", 2.0f, "") + menu("  -1.500", "   2.000") +
+                         menu_choice());
     EXPECT_EQ(a, -1.5f);
     EXPECT_EQ(b, 2.0f);
     EXPECT_EQ(ptblock.pti, -1.5f);
@@ -94,8 +94,8 @@ TEST_F(ScptValues, IncrementMenu) {
     auto menu = [](const char* v) {
         return valuehead("scptd      ") + L(std::string("increment .....................10 ") + v) + valuetail();
     };
-    EXPECT_EQ(t.out, menu("   0.200") + choice("10") + ask_real("increment", 0.2f, "-0.05") + menu("  -0.050") +
-                         choice("99"));
+    EXPECT_EQ(t.out, menu("   0.200") + menu_choice() + ask_real("increment", 0.2f, "-0.05") + menu("  -0.050") +
+                         menu_choice());
     EXPECT_EQ(d, -0.05f);
     EXPECT_EQ(ptblock.ptd, -0.05f);
 
@@ -144,7 +144,7 @@ TEST_F(ScptValues, NameMenu) {
             inchardef(v, "running point parameter name", v, ierr);
         },
         "Plunge.angle\n");
-    EXPECT_EQ(t.out, menu("Theta     ") + choice("10") + ask + menu("Plunge.ang") + choice("99"));
+    EXPECT_EQ(t.out, menu("Theta     ") + menu_choice() + ask + menu("Plunge.ang") + menu_choice());
     EXPECT_EQ(name, ctext("Plunge.ang"));
     EXPECT_EQ(ptblock.ptname, ctext("Plung"));
 }

@@ -15,8 +15,8 @@
 #include "pstest.h"
 #include "runend.h"
 #include "units.h"
-
-using lines = std::vector<std::string>;
+#include "expect_lines.h"
+#include "iocom.h"
 
 class PsDocument : public PsTest {};
 
@@ -363,4 +363,115 @@ TEST_F(PsDocument, SecondPlotStartsAfresh) {
     EXPECT_TRUE(in_order(got, {"%%EndSetup", " 612 0 translate 90 rotate"}));
     expect_gs_pages("first.ps", 2, ai_prelude());
     expect_gs_pages("second.ps", 1, ai_prelude());
+}
+
+TEST_F(PsDocument, ClosingDialogueAndTrailer) {
+    ps_open_by_hand("c.ps", 2);
+    transcript t = run_console("\n", [] { intplend(); });
+    EXPECT_EQ(t.out, expect::frame_head("plend      ") + L("Ready to close the PostScript plot file") +
+                         dots() + L("Enter CR = Return to close the PostScript file") +
+                         L("New value =  ") + dots() + L("The PostScript plot file is closed") +
+                         expect::frame_tail());
+    EXPECT_EQ(file_lines("c.ps"), (lines{"showpage", "%%End Page", "%%Trailer", "%%Pages:   1", "%%EOF"}));
+    EXPECT_FALSE(uisopen(50));
+    expect_gs_pages("c.ps", 1);
+}
+
+// Page comments keep their 3-column fields up to 999 and widen beyond.
+TEST_F(PsDocument, PageCounts) {
+    ps_open_by_hand("k.ps", 2);
+    for (int i = 0; i < 13; ++i) intnewpage();
+    EXPECT_EQ(psparams.ipspage, 14);
+    for (int i = 0; i < 987; ++i) intnewpage();
+    run_console("\n", [] { intplend(); });
+    lines got = file_lines("k.ps");
+    EXPECT_NE(std::find(got.begin(), got.end(), "%%Page:  14  14"), got.end());
+    EXPECT_NE(std::find(got.begin(), got.end(), "%%Page: 999 999"), got.end());
+    EXPECT_EQ(got[got.size() - 2], "%%Pages: 1001");
+    expect_gs_pages("k.ps", 1001);
+}
+
+// An odd mode opens the named file without the file dialog and leaves the name alone.
+TEST_F(PsDocument, OddModeOpensTheNamedFileSilently) {
+    plt2blk.colorflag = 1;
+    ftext<20> name("silent.ps");
+    transcript t = open_with("\n", name, 1);
+    EXPECT_FALSE(t.ended) << t.out;
+    EXPECT_EQ(t.out.find("Choose"), std::string::npos);
+    EXPECT_EQ(name.str(), "silent.ps           ");
+    ASSERT_TRUE(uisopen(50));
+    uclose(50);
+    EXPECT_EQ(file_lines("silent.ps")[0], "%!");
+    expect_gs_pages("silent.ps", 0);
+}
+
+TEST_F(PsDocument, OpeningsWithOddSettingsAndNames) {
+    // A record without its newline is read.
+    write_file("vekto7_ini.txt", "  T   3 LA4  3");
+    ftext<20> name("Next_plot");
+    transcript t = open_with("\nplot.ps\n", name);
+    uclose(50);
+    EXPECT_NE(t.out.find(" Overlay ?  = Yes\n # Copies   =   3\n System     = Landscape A4\n"
+                         " PostScript = Illustrator v.2 = 88\n"),
+              std::string::npos);
+    EXPECT_EQ(t.out.find("updated"), std::string::npos);
+    expect_gs_pages("plot.ps", 1, ai_prelude());
+
+    // An unknown layout code from the file is the layout reply's default and is rejected.
+    write_file("vekto7_ini.txt", "  F   1 XYZ  2\n");
+    t = open_with("n\n\n\n\nP\n\nplot.ps\n", name);
+    uclose(50);
+    EXPECT_NE(t.out.find(" Default = XYZ\n"), std::string::npos);
+    EXPECT_EQ(count_lines_with(t.out, " Unknown command ==> Asking again"), 1);
+    EXPECT_EQ(read_file("vekto7_ini.txt"), "  F   1 P    2\n" + std::string(14, ' ') + "\n");
+    expect_gs_pages("plot.ps", 0);
+
+    // A chosen name longer than the caller's text is cut there, in the title too.
+    t = open_with("n\nn\n1\nP\n3\na_very_long_plot_file_name.ps\n", name);
+    uclose(50);
+    EXPECT_EQ(name.str(), "a_very_long_plot_fil");
+    EXPECT_EQ(file_lines("a_very_long_plot_file_name.ps")[1], "%%Title: a_very_long_plot_fil");
+    expect_gs_pages("a_very_long_plot_file_name.ps", 1, ai_prelude());
+}
+
+// A path still open is stroked before the trailer and before a page break, in every flavour.
+TEST_F(PsDocument, OpenPathIsStrokedAtTheEndAndAtPageBreaks) {
+    const char* stroke[3] = {"sk", "stroke", "S"};
+    for (int f = 1; f <= 3; ++f) {
+        ps_open_by_hand("s.ps", f);
+        float x = 1, y = 2;
+        psmoveto(x, y, 1);
+        intnewpage();
+        psmoveto(x, y, 1);
+        run_console("\n", [] { intplend(); });
+        lines got = file_lines("s.ps");
+        const size_t at = f == 3 ? 1 : 2;
+        ASSERT_GT(got.size(), at + 6) << f;
+        EXPECT_EQ(got[at], stroke[f - 1]) << f;
+        EXPECT_EQ(got[at + 1], "gsave showpage") << f;
+        EXPECT_EQ(got[at + 4], "%%Page:   2   2") << f;
+        EXPECT_EQ(got[at + 4 + at + 1], stroke[f - 1]) << f;
+        expect_gs_pages("s.ps", 2, prelude_of(f));
+    }
+}
+
+// The core can reach the device without an open plot (at load, or after closing): no failure.
+TEST_F(PsDocument, CallsWithoutAPlotDoNotFail) {
+    psparams = {};
+    plt2blk.colorflag = 1;
+    const float w = 1.0f;
+    transcript t = run_console("", [&] {
+        const float x[2] = {1, 2}, y[2] = {1, 2};
+        const int n = 2;
+        for (int flavour : {0, 2}) {
+            psparams.ipstype = flavour;
+            intslinewidth(w);
+            deline(x, y, n);
+            depolygon(x, y, n);
+            detext2(1.0f, 1.0f, "x");
+            intstextsize(w);
+        }
+    });
+    EXPECT_FALSE(t.ended) << t.err;
+    EXPECT_EQ(t.out, "");
 }

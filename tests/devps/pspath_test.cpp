@@ -11,8 +11,9 @@
 #include "psparams.h"
 #include "pstest.h"
 #include "units.h"
-
-using lines = std::vector<std::string>;
+#include "expect_lines.h"
+#include <algorithm>
+#include "iocom.h"
 
 class PsPath : public PsTest {};
 
@@ -109,7 +110,7 @@ TEST_F(PsPath, CoordinatesBeyondTheLimitAreClamped) {
         pslineto(x + 1, y + 1, 1);
         (void)two;
     });
-    const lines out = split_lines(t.out);
+    const lines out = expect::lines_of(t.out);
     auto at = [&](const std::string& s) {
         for (size_t i = 0; i < out.size(); ++i)
             if (out[i] == s) return int(i);
@@ -164,4 +165,50 @@ TEST_F(PsPath, LongPolylineKeepsEveryPoint) {
     EXPECT_EQ(got[2], "1000.25 -1.00 L");
     EXPECT_EQ(got[501], "1125.00 -500.00 L");
     EXPECT_EQ(got[502], "sk");
+}
+
+// Both coordinates out of range in one move: two boxes, x first, and the bounds written.
+TEST_F(PsPath, ClampBoxesOfAMove) {
+    ps_open_by_hand("k.ps", 2);
+    float x = 1.0e8f, y = -1.2e8f;
+    transcript t = run_console("\n\n", [&] { psmoveto(x, y, 0); });
+    EXPECT_EQ(t.out, expect::warning_head("psmoveto   ") + L("x in meters =  0.353E+05") +
+                         L("==> reset to xmax =  0.349E+05") + expect::pause() +
+                         expect::slash_line() + expect::warning_head("psmoveto   ") +
+                         L("y in meters = -0.423E+05") + L("==> reset to ymin = -0.349E+05") +
+                         expect::pause() + expect::slash_line());
+    EXPECT_EQ(x, 9.9e7f);
+    EXPECT_EQ(y, -9.9e7f);
+    EXPECT_EQ(ps_close_lines("k.ps"), (lines{" 99000000. -99000000. moveto"}));
+}
+
+// Polygon points are clamped in every flavour, Illustrator 88 included.
+TEST_F(PsPath, PolygonPointsAreClamped) {
+    ps_open_by_hand("q.ps", 3);
+    const float x[3] = {0.0f, 2e8f, 0.0f}, y[3] = {0.0f, 0.0f, 3.0f};
+    const int n = 3;
+    transcript t = run_console("\n", [&] { depolygon(x, y, n); });
+    EXPECT_EQ(count_lines_with(t.out, " x in meters =  0.706E+05"), 1);
+    EXPECT_EQ(ps_close_lines("q.ps"), (lines{"0.00 0.00 m", " 99000000. 0.00 l", "0.00 3.00 l", "b"}));
+}
+
+// Kind 0 repeats the recorded colour, 2 is the fill colour, -1 colour 1; other kinds do nothing.
+TEST_F(PsPath, ColourKinds) {
+    ps_open_by_hand("r.ps", 2);
+    plt2blk.red[3] = 12.5f;
+    plt2blk.green[3] = 100.0f;
+    plt2blk.blue[3] = 33.3f;
+    plt2blk.devcolor = 3;
+    psrgbcolor(0);
+    plt2blk.fillcolor = 8;
+    psrgbcolor(2);
+    EXPECT_EQ(plt2blk.devcolor, 8);
+    psrgbcolor(2);
+    psrgbcolor(7);
+    psrgbcolor(-2);
+    psrgbcolor(-1);
+    EXPECT_EQ(plt2blk.devcolor, 1);
+    EXPECT_EQ(ps_close_lines("r.ps"), (lines{" 0.125  1.000  0.333 setrgbcolor",
+                                           " 0.800  0.800  0.800 setrgbcolor",
+                                           " 0.000  0.000  0.000 setrgbcolor"}));
 }

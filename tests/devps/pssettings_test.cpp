@@ -15,8 +15,9 @@
 #include "psparams.h"
 #include "pstest.h"
 #include "units.h"
-
-using lines = std::vector<std::string>;
+#include "expect_lines.h"
+#include <algorithm>
+#include "iocom.h"
 
 class PsSettings : public PsTest {};
 
@@ -42,7 +43,7 @@ transcript open_plot(const std::string& replies) {
 
 // The settings table lines of a transcript (from the first dashed line to "PostScript =").
 lines table(const std::string& out) {
-    lines all = split_lines(out), t;
+    lines all = expect::lines_of(out), t;
     bool on = false;
     for (const auto& l : all) {
         if (l == " --------------------------------------") on = true;
@@ -240,7 +241,7 @@ TEST_F(PsSettings, WholeDialogueTranscript) {
             " @ subroutine opef2      ", " " + eq, " OPENING postcript plot FILE", " " + at,
             " Choose postcript plot file name"};
     want.insert(want.end(), rest.begin(), rest.end());
-    EXPECT_EQ(split_lines(t.out), want);
+    EXPECT_EQ(expect::lines_of(t.out), want);
     EXPECT_EQ(read_file(kFile), "  T   2 LA4  1\n" + std::string(14, ' ') + "\n");
 }
 
@@ -310,5 +311,18 @@ TEST_F(PsSettings, UnwritableFileIsReportedAndTheOpeningGoesOn) {
     EXPECT_TRUE(S_ISDIR(st.st_mode));
     EXPECT_EQ(temp_files(), 0);
     EXPECT_EQ(file_lines("plot.ps")[0], "%!");
+    expect_gs_pages("plot.ps", 0);
+}
+
+// A settings file that was read is written back when the defaults are declined, even unchanged.
+TEST_F(PsSettings, DeclinedDefaultsRewriteTheFile) {
+    write_file("vekto7_ini.txt", "  F   1 P    2\nsecond line\n");
+    ftext<50> name("x");
+    transcript t = open_with("n\n\n\n\n\nplot.ps\n", name);
+    uclose(50);
+    EXPECT_EQ(count_lines_with(t.out, " vekto7_ini.txt updated or created"), 1);
+    EXPECT_EQ(read_file("vekto7_ini.txt"), "  F   1 P    2\n" + std::string(14, ' ') + "\n");
+    EXPECT_NE(t.out.find(" Default = P\n ichar =  32 => use default value\n New value = P  \n"),
+              std::string::npos);
     expect_gs_pages("plot.ps", 0);
 }

@@ -7,6 +7,7 @@
 
 #include "anglerad.h"
 #include "console_run.h"
+#include "device.h"
 #include "gs_check.h"
 #include "iocom.h"
 #include "plotrec.h"
@@ -70,7 +71,7 @@ void ps_open_by_hand(const std::string& path, int flavour) {
     ASSERT_TRUE(ufopen(50, path, uway::write));
 }
 
-std::vector<std::string> file_lines(const std::string& path) { return split_lines(read_file(path)); }
+std::vector<std::string> file_lines(const std::string& path) { return expect::lines_of(read_file(path)); }
 
 const std::vector<std::string>& compressed_prologue() {
     static const std::vector<std::string> m = {
@@ -115,18 +116,11 @@ std::vector<std::string> ps_close_lines(const std::string& path) {
     return got;
 }
 
-int count_lines_with(const std::string& text, const std::string& what) {
-    int n = 0;
-    for (const auto& l : split_lines(text))
-        if (l.find(what) != std::string::npos) ++n;
-    return n;
-}
-
 void expect_gs_pages(const std::string& path, int pages, const std::string& prelude) {
     gs_result g = gs_check(path, prelude);
     ASSERT_TRUE(g.ran);
-    EXPECT_FALSE(g.error) << g.log;
-    EXPECT_EQ(g.pages, pages);
+    EXPECT_FALSE(g.error) << path << "\n" << g.log;
+    EXPECT_EQ(g.pages, pages) << path;
 }
 
 std::string ai_prelude() {
@@ -147,4 +141,17 @@ std::string ai_prelude() {
                "/t { gsave aimatrix concat 0 0 moveto show grestore } def\n"
                "/T { } def\n");
     return path;
+}
+
+std::string prelude_of(int flavour) {
+    if (flavour == 3) return ai_prelude();
+    if (flavour != 1) return "";
+    std::string text;
+    for (const auto& m : compressed_prologue()) text += m + "\n";
+    write_file("prologue1.ps", text);
+    return "prologue1.ps";
+}
+
+transcript open_with(const std::string& replies, vtext name, int mode) {
+    return run_console(replies, [&] { intplinit(name, mode); });
 }

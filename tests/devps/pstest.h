@@ -7,6 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "console_run.h"
+#include "expect_lines.h"
+#include "ftext.h"
+
+using expect::count_lines_with;
+using expect::dots;
+using expect::L;
+
+using lines = std::vector<std::string>;
+
 // Every test runs in a folder of its own (tests of one program run in parallel), left again
 // at the end.
 class PsTest : public ::testing::Test {
@@ -33,11 +43,6 @@ const std::vector<std::string>& compressed_prologue();
 // The lines of a file.
 std::vector<std::string> file_lines(const std::string& path);
 
-// Lines of a text.
-
-// The console lines of a transcript that contain the given text.
-int count_lines_with(const std::string& text, const std::string& what);
-
 // Runs a plot file through Ghostscript (after prelude, when given): no error and the pages.
 void expect_gs_pages(const std::string& path, int pages, const std::string& prelude = "");
 
@@ -45,3 +50,9 @@ void expect_gs_pages(const std::string& path, int pages, const std::string& prel
 // flavour-3 files use (written once into the current folder). Its Adobe_Illustrator881
 // terminate shows the last page, as a viewer of the document would.
 std::string ai_prelude();
+
+// The Ghostscript prelude of a file opened by hand in the flavour ("" for NeWS).
+std::string prelude_of(int flavour);
+
+// Opens a plot through intplinit with the console replies (settings, then the file name).
+transcript open_with(const std::string& replies, vtext name, int mode = 2);

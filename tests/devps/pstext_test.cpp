@@ -9,8 +9,10 @@
 #include "plotrec.h"
 #include "psparams.h"
 #include "pstest.h"
-
-using lines = std::vector<std::string>;
+#include <algorithm>
+#include "expect_lines.h"
+#include "iocom.h"
+#include "units.h"
 
 class PsText : public PsTest {};
 
@@ -165,4 +167,154 @@ TEST_F(PsText, FontChangeStrokesTheOpenPath) {
     int font = 3;
     stextfont(font, 1);
     EXPECT_EQ(ps_close_lines("fs.ps"), (lines{"np", "1.00 1.00 M", "sk"}));
+}
+
+TEST_F(PsText, FontMenuAndModes) {
+    ps_open_by_hand("f.ps", 2);
+    plt2blk.txtfont = 4;
+    int font = 9;
+    transcript t = run_console("7\n", [&] { stextfont(font, 2); });
+    std::string want = expect::frame_head("stextfont  ") + L(std::string(43, '-')) +
+                       L("         TEXT FONT") + L(std::string(43, '-')) +
+                       L("present value..............       4");
+    const char* menu[] = {"Helvetica..................1", "Helvetica-Bold.............2",
+                          "Helvetica-Oblique..........3", "Helvetica-BoldOblique......4",
+                          "Times-Roman................5", "Times-Bold.................6",
+                          "Times-Italic...............7", "Times-BoldItalic...........8",
+                          "Courier....................9", "Courier-Bold..............10",
+                          "Courier-Oblique...........11", "Courier-BoldOblique.......12",
+                          "Symbol....................13", "Symbol-Bold...............14",
+                          "Symbol-Oblique............15", "Symbol-BoldOblique........16"};
+    for (auto m : menu) want += L(m);
+    want += expect::frame_tail() + dots() + L("Enter your choice") + L("inside  [1,16]") +
+            L("or return for default value") + L("Default =            4") +
+            L("New value =             7") + dots();
+    EXPECT_EQ(t.out, want);
+    EXPECT_EQ(font, 7);
+    EXPECT_EQ(psparams.ipsfont, 7);
+    EXPECT_EQ(plt2blk.txtfont, 7);
+
+    // 4: the menu starts from font 1, without the announcement of 5.
+    t = run_console("\n", [&] { stextfont(font, 4); });
+    EXPECT_NE(t.out.find(" present value..............       1\n"), std::string::npos);
+    EXPECT_EQ(t.out.find("INITIALISING"), std::string::npos);
+    EXPECT_EQ(font, 1);
+    // 3: the stored font, silently.
+    font = 12;
+    t = run_console("", [&] { stextfont(font, 3); });
+    EXPECT_EQ(t.out, "");
+    EXPECT_EQ(font, 1);
+    // 5: font 1 with its announcement and no closing line.
+    font = 3;
+    t = run_console("", [&] { stextfont(font, 5); });
+    EXPECT_EQ(t.out, expect::frame_head("stextfont  ") + L("INITIALISING TEXT FONT TO: 1 = Helvetica"));
+
+    // Modes outside 0..5, the even ones too: no menu, a warning, nothing stored, no stroke.
+    for (int inter : {6, -1, 8, -2}) {
+        font = 2;
+        float x = 1, y = 1;
+        psmoveto(x, y, 1);
+        t = run_console("\n", [&] { stextfont(font, inter); });
+        std::string num = std::to_string(inter);
+        EXPECT_EQ(t.out, expect::warning_head("stextfont  ") +
+                             L("inter = " + std::string(6 - num.size(), ' ') + num) +
+                             L("===> NO ACTION") + expect::pause() + expect::slash_line())
+            << inter;
+        EXPECT_EQ(psparams.ipsfont, 1);
+        EXPECT_EQ(psparams.ipspath, 1);
+        psstrokepath();
+    }
+    ps_close_lines("f.ps");
+}
+
+TEST_F(PsText, FontTablesOfEveryFlavour) {
+    const char* names[16] = {"Helvetica", "Helvetica-Bold", "Helvetica-Oblique",
+                             "Helvetica-BoldOblique", "Times-Roman", "Times-Bold", "Times-Italic",
+                             "Times-BoldItalic", "Courier", "Courier-Bold", "Courier-Oblique",
+                             "Courier-BoldOblique", "Symbol", "Symbol-Bold", "Symbol-Oblique",
+                             "Symbol-BoldOblique"};
+    const char* macros[16] = {"HPP", "HBP", "HPI", "HBI", "TPP", "TBP", "TPI", "TBI",
+                              "CPP", "CBP", "CPI", "CBI", "SPP", "SBP", "SPI", "SBI"};
+    for (int f = 1; f <= 3; ++f) {
+        ps_open_by_hand("t.ps", f);
+        plt2blk.just = 1;
+        lines want;
+        for (int k = 0; k < 16; ++k) {
+            std::string entry = f == 1 ? macros[k] : f == 2 ? std::string("/") + names[k] : names[k];
+            EXPECT_EQ(psparams.fonts[k].str(), entry + std::string(22 - entry.size(), ' '));
+            int font = k + 1;
+            stextfont(font, 1);
+            detext2(1.0f, 2.0f, "a");
+            if (f == 3) {
+                want.push_back("/_" + entry + " 14 23.25 0 0 z [  1.000  0.000  0.000  1.000     1.0     2.0]e");
+                want.push_back("(a)t T");
+            } else {
+                want.push_back(f == 1 ? "1.00 2.00 M" : "1.00 2.00 moveto");
+                want.push_back("14 " + entry + (f == 1 ? " sym" : " findfont exch scalefont setfont"));
+                want.push_back("(a) show");
+            }
+        }
+        EXPECT_EQ(ps_close_lines("t.ps"), want) << "flavour " << f;
+    }
+}
+
+TEST_F(PsText, ScaleEntryAndTextSize) {
+    ps_open_by_hand("m.ps", 1);
+    for (auto& c : plt1blk.cm0tode) c[0] = c[1] = 7.0f;
+    plt1blk.cmtode1(1, 2) = plt1blk.cmtode1(2, 1) = 3.0f;
+    float x = 1, y = 1;
+    psmoveto(x, y, 1);
+    scm2de();
+    EXPECT_EQ(plt1blk.cmtodelen, 28.35f);
+    EXPECT_EQ(plt1blk.cmtode1(1, 1), 28.35f);
+    EXPECT_EQ(plt1blk.cmtode1(2, 2), 28.35f);
+    EXPECT_EQ(plt1blk.cmtode1(1, 2), 0.0f);
+    EXPECT_EQ(plt1blk.cmtode1(2, 1), 0.0f);
+    for (auto& c : plt1blk.cm0tode) {
+        EXPECT_EQ(c[0], 0.0f);
+        EXPECT_EQ(c[1], 0.0f);
+    }
+    const float h = 0.5f;
+    intstextsize(h);
+    EXPECT_EQ(psparams.pstextsize, 0.5f * 28.35f);
+    // Neither writes a line nor strokes the open path.
+    EXPECT_EQ(psparams.ipspath, 1);
+    EXPECT_EQ(ps_close_lines_raw("m.ps"), (lines{"np", "1.00 1.00 M"}));
+}
+
+// Illustrator 88 text at -90 degrees, 1 cm high, with code 8 (placed like column 1): the open
+// path is stroked first and the string escaped.
+TEST_F(PsText, IllustratorTextTurnedAndEscaped) {
+    ps_open_by_hand("i.ps", 3);
+    psparams.pstextsize = 28.35f;
+    plt2blk.txtangle = -90.0f;
+    plt2blk.just = 8;
+    float x = 1, y = 1;
+    psmoveto(x, y, 1);
+    detext2(-20.0f, 99999.9f, " (a\\) ");
+    EXPECT_EQ(ps_close_lines("i.ps"),
+              (lines{"1.00 1.00 m", "S",
+                     "/_Helvetica 28 46.49 0 0 z [ -0.000 -1.000  1.000 -0.000   -20.0 99999.9]e",
+                     "( \\(a\\\\\\) )t T"}));
+}
+
+// Far off the page: numbers that fill or overflow their columns stay apart and readable.
+TEST_F(PsText, FarTextsStayReadable) {
+    struct { int flavour; float x, y, angle; lines want; } cases[] = {
+        {3, -20.0f, 150000.0f, 0.0f,
+         {"/_Helvetica 14 23.25 0 0 z [  1.000  0.000  0.000  1.000   -20.0 150000.0]e", "(a)t T"}},
+        {3, -12345.0f, 2.0e6f, 0.0f,
+         {"/_Helvetica 14 23.25 0 0 z [  1.000  0.000  0.000  1.000 -12345.0 2000000.0]e", "(a)t T"}},
+        {1, 10.0f, 20.0f, 12000.0f,
+         {"10.00 20.00 M", " 12000.00 rotate", "14 HPP sym", "(a) show", " -12000.00 rotate"}},
+        {1, 10.0f, 20.0f, 1000.0f,
+         {"10.00 20.00 M", "1000.00 rotate", "14 HPP sym", "(a) show", " -1000.00 rotate"}},
+    };
+    for (const auto& c : cases) {
+        ps_open_by_hand("far.ps", c.flavour);
+        plt2blk.just = 1;
+        plt2blk.txtangle = c.angle;
+        detext2(c.x, c.y, "a");
+        EXPECT_EQ(ps_close_lines("far.ps"), c.want) << c.x << " " << c.y << " " << c.angle;
+    }
 }

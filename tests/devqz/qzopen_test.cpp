@@ -24,53 +24,43 @@ const std::string d43(43, '-');
 const std::string d51(51, '-');
 const std::string sep = "|" + std::string(49, '-') + "|";
 
-// One console line, and the transcripts of the dialogues of the device as the dialogues write them.
-std::string ln(const std::string& text) { return " " + text + "\n"; }
+// The device's dialogues answered: yes/no with default Yes, integers from 0, the window name.
+using expect::L;
 std::string yes_no(const std::string& question, const std::string& answer) {
-    return run_console(answer + "\n", [&] {
-        int v = 0, ierr = 0;
-        inlogicdef(v, ctext(question), 1, ierr);
-    }).out;
+    return expect::yesno(question, "Yes", answer == "n" ? "No " : "Yes");
 }
 std::string in_range(const std::string& question, int dflt, int hi, const std::string& answer) {
-    return run_console(answer + "\n", [&] {
-        int v = dflt, ierr = 0;
-        inintegvindef(v, ctext(question), v, 0, hi, ierr);
-    }).out;
+    return expect::int_vin_def(question, dflt, 0, hi, std::stoi(answer));
 }
 std::string window_name(const std::string& dflt, const std::string& answer) {
-    return run_console(answer + "\n", [&] {
-        ftext<25> v = ctext(dflt);
-        int ierr = 0;
-        inchardef(v, "plot window name", v, ierr);
-    }).out;
+    return expect::text_def("plot window name", dflt, answer, 25);
 }
 std::string right(const std::string& s, size_t w) { return s.size() >= w ? s.substr(0, w) : std::string(w - s.size(), ' ') + s; }
 std::string bounds_row(const std::string& label, size_t w, const qz_rect& r) {
     char cells[64];
     std::snprintf(cells, sizeof cells, "%4d |%4d |%4d |%4d |", r.top, r.bottom, r.left, r.right);
-    return ln("|" + right(label, w) + "|" + cells);
+    return L("|" + right(label, w) + "|" + cells);
 }
-std::string bounds_head(size_t w) { return ln("|" + right("Domain", w) + "|  Top|Botto| Left|Right|"); }
+std::string bounds_head(size_t w) { return L("|" + right("Domain", w) + "|  Top|Botto| Left|Right|"); }
 
 // The whole opening dialogue: settings shown, the answer and update, the file line, the name,
 // the bounds report with the rectangles the window reports, the context line.
 std::string opening(const std::string& label, const std::string& aliasing, const std::string& dialogue,
                     bool written, const std::string& name, const qz_rect& requested) {
-    std::string e = expect::frame_head("intplinit  ") + ln("             Default Settings:") + ln(d43) +
-                    ln("Page setup = " + label) + ln(aliasing) + ln(d43) + dialogue;
-    if (written) e += ln(d43) + ln("wendo1_ini_u.txt updated or created") + ln(d43);
-    e += ln(d43) + ln("OPENING QUARTZ WINDOW") + name + ln(d51) + ln("|" + right("Bounds in pixels:", 49) + "|") +
-         ln(sep) + bounds_head(25) + ln(sep) + bounds_row("Full screen", 25, {0, 0, 900, 1440}) + ln(sep) +
+    std::string e = expect::frame_head("intplinit  ") + L("             Default Settings:") + L(d43) +
+                    L("Page setup = " + label) + L(aliasing) + L(d43) + dialogue;
+    if (written) e += L(d43) + L("wendo1_ini_u.txt updated or created") + L(d43);
+    e += L(d43) + L("OPENING QUARTZ WINDOW") + name + L(d51) + L("|" + right("Bounds in pixels:", 49) + "|") +
+         L(sep) + bounds_head(25) + L(sep) + bounds_row("Full screen", 25, {0, 0, 900, 1440}) + L(sep) +
          bounds_row("Requested Window content", 25, requested);
     const struct {
         const char* label;
         int region;
     } obtained[] = {{"Obtained Window content", 33}, {"Obtained Window Port", 40}, {"Obtained Full Window", 32},
                     {"Obtained Window Title Bar", 0}};
-    for (const auto& o : obtained) e += ln(sep) + bounds_row(o.label, 25, qz_window_bounds(view.qzwindow, o.region));
-    return e + ln(d51) + ln("Obtained Window Content: Collapsed => 0 ?") +
-           ln("Obtained Window Port   : Collapsed => not 0 ?") + ln(d43) + ln("Starting QZ context") +
+    for (const auto& o : obtained) e += L(sep) + bounds_row(o.label, 25, qz_window_bounds(view.qzwindow, o.region));
+    return e + L(d51) + L("Obtained Window Content: Collapsed => 0 ?") +
+           L("Obtained Window Port   : Collapsed => not 0 ?") + L(d43) + L("Starting QZ context") +
            expect::frame_tail();
 }
 
@@ -189,31 +179,31 @@ TEST_F(QzOpen, OpeningPagingAndClosingDialoguesInFull) {
     core_defaults();
     t = run_console("", [] { intnewpage(); });
     const qz_rect port = qz_window_bounds(view.qzwindow, kQzRegionPort);
-    EXPECT_EQ(t.out, expect::frame_head("intnewpage ") + ln(d43) + bounds_head(17) +
+    EXPECT_EQ(t.out, expect::frame_head("intnewpage ") + L(d43) + bounds_head(17) +
                          bounds_row("Window Port", 17, port) +
                          bounds_row("Quartz rectangle", 17, {port.bottom - port.top, 0, 0, port.right - port.left}) +
-                         ln(d43) + expect::frame_tail());
+                         L(d43) + expect::frame_tail());
     t = run_console("\n", [] { intplend(); });
     const std::string wait = run_console("\n", [] {
         ftext<1> c;
         int ierr = 0;
         inchar1(c, "CR = Return to dispose of the plot", ierr);
     }).out;
-    EXPECT_EQ(t.out, expect::frame_head("intplend   ") + ln("Ready to close the Quartz plot window") + wait +
-                         ln("Ending QZ context") + ln("The plot window is closed") + expect::frame_tail());
+    EXPECT_EQ(t.out, expect::frame_head("intplend   ") + L("Ready to close the Quartz plot window") + wait +
+                         L("Ending QZ context") + L("The plot window is closed") + expect::frame_tail());
 
     // Updating the settings: both menus, the file rewritten, the name asked with the new default.
     write_file(kQzSettingsFile, " 0 1 anything\n");
     t = open("n\n4\n0\nxyz\n");
     ASSERT_FALSE(t.ended) << t.out;
     const std::string update =
-        yes_no("Use default settings", "n") + ln(d43) + ln("       Updating Default Settings:") +
-        ln("         N.B. 100% scale is for") + ln("          90 dpi or 0.28 pitch") + ln(d43) +
-        ln("Page set up .................Command") + ln("Fit  Portrait  A4 + Full screen...0") +
-        ln("Fit  Portrait  A4 ................1") + ln("Fit  Landscape A4.................2") +
-        ln("100% Portrait  A4.................3") + ln("100% Landscape A4.................4") + ln(d43) +
-        in_range("page setup command", 0, 4, "4") + ln(d43) + ln("Aliasing set up .............Command") +
-        ln("Off ..............................0") + ln("On ...............................1") + ln(d43) +
+        yes_no("Use default settings", "n") + L(d43) + L("       Updating Default Settings:") +
+        L("         N.B. 100% scale is for") + L("          90 dpi or 0.28 pitch") + L(d43) +
+        L("Page set up .................Command") + L("Fit  Portrait  A4 + Full screen...0") +
+        L("Fit  Portrait  A4 ................1") + L("Fit  Landscape A4.................2") +
+        L("100% Portrait  A4.................3") + L("100% Landscape A4.................4") + L(d43) +
+        in_range("page setup command", 0, 4, "4") + L(d43) + L("Aliasing set up .............Command") +
+        L("Off ..............................0") + L("On ...............................1") + L(d43) +
         in_range("aliasing set up", 1, 1, "0");
     EXPECT_EQ(t.out, opening("Fit Portrait A4 + Full screen", "Aliasing on", update, true,
                              window_name("QZ 100% A4L", "xyz"), {112, 388, 856, 1440}));

@@ -26,12 +26,6 @@ scratch_dir::~scratch_dir() {
     }
 }
 
-bool has_block(const std::string& out, const std::vector<std::string>& lines) {
-    std::string block;
-    for (const std::string& l : lines) block += l + "\n";
-    return out.find(block) != std::string::npos;
-}
-
 void qz_reset() {
     qzfinish();
     view = {};

@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "expect_lines.h"
+
+using expect::has_block;
+
 // A fresh directory made current for the life of the object (tests of one program may run at
 // the same time in the same folder), removed with its files afterwards.
 class scratch_dir {
@@ -17,8 +21,6 @@ private:
     std::string old_, dir_;
 };
 
-// True when the lines follow one another somewhere in out (each line without its newline).
-bool has_block(const std::string& out, const std::vector<std::string>& lines);
 // The device's records and the core's records back to program start; no screen override.
 void qz_reset();
 // The attributes the plotting core gives at a plot opening (colours of the default table).

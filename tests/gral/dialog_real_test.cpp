@@ -120,7 +120,7 @@ TEST(RealDialogue, DefaultLayoutFollowsTheLargestNumber) {
         float x = c.value, def = c.def;
         int ierr = 0;
         transcript t = run_console("\n\n\n", [&] { inrealvindef(x, "v", def, c.lo, c.hi, ierr); });
-        const auto ls = split_lines(t.out);
+        const auto ls = expect::lines_of(t.out);
         ASSERT_GE(ls.size(), 5u);
         EXPECT_EQ(ls[2], " inside  [" + c.range + "]") << c.range;
         EXPECT_EQ(ls[4], " Default = " + c.deftext) << c.range;

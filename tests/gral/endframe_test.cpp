@@ -6,20 +6,13 @@
 
 #include "console_run.h"
 #include "endframe.h"
+#include "expect_lines.h"
 #include "sysquery.h"
+
+using expect::lines_of;
 
 namespace {
 
-std::vector<std::string> lines_of(const std::string& s) {
-    std::vector<std::string> v;
-    size_t p = 0;
-    while (p < s.size()) {
-        size_t nl = s.find('\n', p);
-        v.push_back(s.substr(p, nl - p));
-        p = nl + 1;
-    }
-    return v;
-}
 
 // Characters (UTF-8 code points) of a line.
 size_t chars(const std::string& s) {

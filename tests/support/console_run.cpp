@@ -67,14 +67,6 @@ transcript run_console(const std::string& input, const std::function<void()>& bo
     return t;
 }
 
-std::vector<std::string> split_lines(const std::string& text) {
-    std::vector<std::string> v;
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line)) v.push_back(line);
-    return v;
-}
-
 std::string read_file(const std::string& path) {
     std::ifstream f(path, std::ios::binary);
     std::ostringstream s;

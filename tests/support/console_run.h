@@ -18,9 +18,6 @@ void iocom_standard();
 // Runs body with the console reading input; collects what it writes.
 transcript run_console(const std::string& input, const std::function<void()>& body);
 
-// The lines of a text, without their newlines.
-std::vector<std::string> split_lines(const std::string& text);
-
 // Reads a whole file; "" when it cannot be read.
 std::string read_file(const std::string& path);
 void write_file(const std::string& path, const std::string& text);

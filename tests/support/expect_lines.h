@@ -159,6 +159,14 @@ inline std::string real_def(const std::string& q, const std::string& def,
     return dots() + " Enter " + q + "\n or return for default value\n Default = " + def +
            "\n New value =  " + echo + "\n" + dots();
 }
+// inchardef answered with an empty line (the default taken, ichar 32) or with a text: the
+// default shown trimmed, the echo padded to the text's width.
+inline std::string text_def(const std::string& q, const std::string& def, const std::string& answer,
+                            size_t width) {
+    return dots() + " Enter " + q + "\n or return for default value\n Default = " + def + "\n" +
+           (answer.empty() ? " ichar =  32 => use default value\n" : "") + " New value = " +
+           lj(answer.empty() ? def : answer, width) + "\n" + dots();
+}
 // The old-style menu choice "your choice" with default 99, answered with a number: the question
 // padded to 35 characters, no echo.
 inline std::string menu_choice() {

@@ -8,34 +8,20 @@
 #include <string>
 #include <vector>
 
-#include "gs_check.h"
 #include "pstest.h"
 #include "sessions.h"
 #include "expect_lines.h"
 
 using expect::count_of;
 
-using lines = std::vector<std::string>;
-
-namespace {
-
-void expect_rendered(const std::string& path, int pages, const std::string& prelude = "") {
-    gs_result g = gs_check(path, prelude);
-    ASSERT_TRUE(g.ran);
-    EXPECT_FALSE(g.error) << path << "\n" << g.log;
-    EXPECT_EQ(g.pages, pages) << path;
-}
-
-}  // namespace
-
 // Compressed, landscape US Letter, 2 copies: a net, a page break, a plane.
-TEST(PsAcceptSession, CompressedLandscapeWithCopiesAndTwoPages) {
+TEST(PsSession, CompressedLandscapeWithCopiesAndTwoPages) {
     std::remove("vekto7_ini.txt");
     std::remove("c1.ps");
     transcript t = session("\n600\nn\nn\n2\nLUS\n1\nc1.ps\n19\n0\n200\n20\n\n9999\n");
     EXPECT_EQ(t.status, 0) << t.err;
     const std::string ps = read_file("c1.ps");
-    const lines got = split_lines(ps);
+    const lines got = expect::lines_of(ps);
     ASSERT_GT(got.size(), 60u);
     EXPECT_EQ(got[0], "%!");
     EXPECT_EQ(std::count(got.begin(), got.end(), " /#copies  2 def"), 1);
@@ -45,12 +31,12 @@ TEST(PsAcceptSession, CompressedLandscapeWithCopiesAndTwoPages) {
     EXPECT_EQ(ps.find("\nnewpath\n"), std::string::npos);  // the macros only
     EXPECT_NE(ps.find("\nnp\n"), std::string::npos);
     EXPECT_EQ(read_file("vekto7_ini.txt"), "  F   2 LUS  1\n" + std::string(14, ' ') + "\n");
-    expect_rendered("c1.ps", 2);
+    expect_gs_pages("c1.ps", 2);
 }
 
 // Illustrator 88, landscape A4: a net and filled symbols, then a new plot from the new-page
 // dialogue, which asks the settings again and titles the file in its 20-character name.
-TEST(PsAcceptSession, IllustratorWithANewPlotFromTheNewPageDialogue) {
+TEST(PsSession, IllustratorWithANewPlotFromTheNewPageDialogue) {
     std::remove("vekto7_ini.txt");
     std::remove("a1.ps");
     std::remove("a2.ps");
@@ -59,7 +45,7 @@ TEST(PsAcceptSession, IllustratorWithANewPlotFromTheNewPageDialogue) {
     EXPECT_EQ(t.status, 0) << t.err;
     EXPECT_EQ(count_of(t.out, " (dex7qt) Use default settings ? ?\n"), 2u);
     const std::string a1 = read_file("a1.ps"), a2 = read_file("a2.ps");
-    const lines g1 = split_lines(a1), g2 = split_lines(a2);
+    const lines g1 = expect::lines_of(a1), g2 = expect::lines_of(a2);
     ASSERT_GT(g1.size(), 30u);
     ASSERT_GT(g2.size(), 30u);
     EXPECT_EQ(g1[1], "%%Title: a1.ps" + std::string(45, ' '));
@@ -69,6 +55,6 @@ TEST(PsAcceptSession, IllustratorWithANewPlotFromTheNewPageDialogue) {
     EXPECT_EQ(count_of(a1, "showpage"), 0u);
     EXPECT_EQ(g1.back(), "%%EOF");
     EXPECT_EQ(g2.back(), "%%EOF");
-    expect_rendered("a1.ps", 1, ai_prelude());
-    expect_rendered("a2.ps", 1, ai_prelude());
+    expect_gs_pages("a1.ps", 1, ai_prelude());
+    expect_gs_pages("a2.ps", 1, ai_prelude());
 }
