@@ -1,0 +1,106 @@
+// Whole sessions kept as transcript pairs: NAME.in holds the replies (one per line, an empty line
+// is Return), NAME.out the console output the program must give for them, character by
+// character. Each runs from program start in a fresh folder with the clock and system answers
+// fixed; the run must end by itself and leave every plot file finished and readable.
+//
+// After a deliberate change of the console output, write the new expected files with
+//     TAV_REGENERATE=1 ctest -R Transcript
+// (or run the transcript test program with TAV_REGENERATE=1) and review the difference in git.
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "console_run.h"
+#include "expect_lines.h"
+#include "gs_check.h"
+#include "units.h"
+#include "wholerun.h"
+
+namespace {
+
+// The window device draws off-screen without a display.
+const int kHeadless = unsetenv("DISPLAY");
+
+const std::string kFolder = std::string(TAV_SOURCE_DIR) + "/tests/transcripts/" + TAV_TRANSCRIPTS;
+
+// The names of the transcript pairs in the folder (NAME of each NAME.in), sorted.
+std::vector<std::string> transcript_names() {
+    std::vector<std::string> v;
+    if (DIR* d = opendir(kFolder.c_str())) {
+        while (dirent* e = readdir(d)) {
+            const std::string f = e->d_name;
+            if (f.size() > 3 && f.compare(f.size() - 3, 3, ".in") == 0) v.push_back(f.substr(0, f.size() - 3));
+        }
+        closedir(d);
+    }
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+bool regenerating() {
+    const char* r = std::getenv("TAV_REGENERATE");
+    return r && std::string(r) == "1";
+}
+
+// The suites are named after the device (TAV_TRANSCRIPT_SUITE: PsTranscript or QzTranscript).
+class TAV_TRANSCRIPT_SUITE : public ::testing::TestWithParam<std::string> {};
+
+TEST(TAV_TRANSCRIPT_FOLDER_SUITE, HoldsPairs) {
+    const std::vector<std::string> names = transcript_names();
+    EXPECT_FALSE(names.empty()) << kFolder;
+    for (const std::string& n : names)
+        EXPECT_TRUE(regenerating() || !read_file(kFolder + "/" + n + ".out").empty()) << n << ".out is missing";
+}
+
+TEST_P(TAV_TRANSCRIPT_SUITE, ConsoleMatchesExactly) {
+    const std::string name = GetParam();
+    const std::string in_path = kFolder + "/" + name + ".in", out_path = kFolder + "/" + name + ".out";
+    char* cwd = getcwd(nullptr, 0);
+    const std::string home = cwd;
+    std::free(cwd);
+    const std::string dir = scratch_make(home);
+    ASSERT_FALSE(dir.empty());
+    ASSERT_EQ(chdir(dir.c_str()), 0);
+
+    std::string out, err;
+    const int status = whole_run(read_file(in_path), &out, &err);
+    EXPECT_GE(status, 0) << "the program returned without ending its run\n" << err;
+    EXPECT_TRUE(unfinished_plots(dir).empty());
+    if (DIR* d = opendir(dir.c_str())) {
+        while (dirent* e = readdir(d)) {
+            const std::string f = e->d_name;
+            if (f.size() < 3 || f.compare(f.size() - 3, 3, ".ps") != 0) continue;
+            const std::string text = read_file(dir + "/" + f);
+            const gs_result g = gs_check(dir + "/" + f);
+            EXPECT_TRUE(g.ran);
+            EXPECT_FALSE(g.error) << f << "\n" << g.log;
+            EXPECT_EQ(g.pages, int(expect::count_of(text, "%%Page:"))) << f;
+        }
+        closedir(d);
+    }
+    units_confine("");
+    scratch_clear(dir);
+    ASSERT_EQ(chdir(home.c_str()), 0);
+    rmdir(dir.c_str());
+
+    if (regenerating()) {
+        write_file(out_path, out);
+        GTEST_SKIP() << "wrote " << out_path;
+    }
+    const std::string want = read_file(out_path);
+    EXPECT_TRUE(out == want) << "console output differs from " << out_path
+                             << "\nIf the change is intended, write the expected files anew with "
+                                "TAV_REGENERATE=1 ctest -R Transcript and review the difference.";
+    EXPECT_EQ(out, want);
+}
+
+INSTANTIATE_TEST_SUITE_P(Session, TAV_TRANSCRIPT_SUITE, ::testing::ValuesIn(transcript_names()),
+                         [](const ::testing::TestParamInfo<std::string>& i) { return i.param; });
+
+}  // namespace
