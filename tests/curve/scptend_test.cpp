@@ -6,8 +6,8 @@
 #include <limits>
 
 #include "curvetest.h"
-#include "runpoint.h"
 #include "expect_lines.h"
+#include "runpoint.h"
 
 using expect::count_of;
 

@@ -9,14 +9,14 @@
 
 #include "console_run.h"
 #include "device.h"
+#include "expect_lines.h"
 #include "gs_check.h"
+#include "iocom.h"
 #include "plotrec.h"
 #include "psparams.h"
 #include "pstest.h"
 #include "runend.h"
 #include "units.h"
-#include "expect_lines.h"
-#include "iocom.h"
 
 class PsDocument : public PsTest {};
 
@@ -46,7 +46,8 @@ void draw_sample() {
     detext2(297.64f, 421.0f, "East");
 }
 
-// Colour table of the examples, as the plotting core holds it before a plot opens.
+// Colour 2 at 50 % red with the colour flag on, line and text colour 1, as the plotting core
+// holds them before a plot opens.
 void colours() {
     plt2blk.colorflag = 1;
     plt2blk.red[2] = 50.0f;

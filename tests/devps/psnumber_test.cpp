@@ -1,4 +1,5 @@
-// Coordinate texts: the quoted examples, and the fast path against real2charf1 over many values.
+// Coordinate texts: fixed values and their exact texts, and the fast path against real2charf1
+// over many values.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -22,7 +23,7 @@ std::string general(float x) {
 
 }  // namespace
 
-TEST(PsNumber, QuotedTexts) {
+TEST(PsNumber, TextsOfFixedValuesInBothPaths) {
     struct { float x; const char* text; } cases[] = {
         {0.0f, "0.00"},           {0.5f, "0.50"},          {-0.5f, "-0.50"},
         {1.0f, "1.00"},           {-1.0f, "-1.00"},        {595.28f, "595.28"},

@@ -1,19 +1,19 @@
-// Path, colour and line-width lines: polylines of the three flavours, colours, clamping.
+// Path, colour and line-width lines: polylines of the three flavours, colour kinds, clamping.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "console_run.h"
 #include "device.h"
+#include "expect_lines.h"
+#include "iocom.h"
 #include "plotrec.h"
 #include "psparams.h"
 #include "pstest.h"
 #include "units.h"
-#include "expect_lines.h"
-#include <algorithm>
-#include "iocom.h"
 
 class PsPath : public PsTest {};
 

@@ -5,19 +5,19 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "console_run.h"
 #include "device.h"
+#include "expect_lines.h"
+#include "iocom.h"
 #include "plotrec.h"
-#include "pssettings.h"
 #include "psparams.h"
+#include "pssettings.h"
 #include "pstest.h"
 #include "units.h"
-#include "expect_lines.h"
-#include <algorithm>
-#include "iocom.h"
 
 class PsSettings : public PsTest {};
 

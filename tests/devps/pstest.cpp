@@ -1,9 +1,10 @@
 // Helpers of the PostScript device tests.
 #include "pstest.h"
 
-#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <sstream>
 
 #include "anglerad.h"
 #include "console_run.h"
@@ -28,8 +29,7 @@ void PsTest::SetUp() {
     ASSERT_EQ(mkdir(dir.c_str(), 0755), 0);
     ASSERT_EQ(chdir(dir.c_str()), 0);
     iocom_standard();
-    psparams = {};
-    psdevstate = {};
+    device_reset();
     plt1blk = {};
     plt2blk = {};
     run_console("", [] { trigoset(); });

@@ -1,5 +1,5 @@
 // Helpers of the PostScript device tests: a folder per test, plot files opened by hand,
-// the colour table of the examples and the Ghostscript prelude for Illustrator 88 files.
+// a small colour table and the Ghostscript prelude for Illustrator 88 files.
 #pragma once
 
 #include <gtest/gtest.h>

@@ -1,17 +1,18 @@
-// Texts, polygons and the font setter: the quoted examples in each flavour.
+// Texts, polygons, the font setter and menu, font tables and the scale entry: the exact
+// plot-file lines in each flavour.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "console_run.h"
 #include "device.h"
+#include "expect_lines.h"
+#include "iocom.h"
 #include "plotrec.h"
 #include "psparams.h"
 #include "pstest.h"
-#include <algorithm>
-#include "expect_lines.h"
-#include "iocom.h"
 #include "units.h"
 
 class PsText : public PsTest {};

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "expect_lines.h"
 #include "pstest.h"
 #include "sessions.h"
-#include "expect_lines.h"
 
 using expect::count_of;
 

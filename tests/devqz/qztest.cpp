@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 
+#include "device.h"
 #include "iocom.h"
 #include "plotrec.h"
 #include "qzdev.h"
@@ -27,9 +28,7 @@ scratch_dir::~scratch_dir() {
 }
 
 void qz_reset() {
-    qzfinish();
-    view = {};
-    windevsize = {};
+    device_reset();
     plt1blk = {};
     plt2blk = {};
     qz_set_screen_bounds(nullptr);

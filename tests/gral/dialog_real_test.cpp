@@ -1,4 +1,4 @@
-// Real dialogues: value forms, range and default layouts, retries.
+// Real dialogues: value forms, range and default layouts (fixed for the call), retries.
 #include <gtest/gtest.h>
 
 #include "console_run.h"

@@ -1,4 +1,4 @@
-// Text and yes/no dialogues: defaults, cutting, help table, incorrect answers.
+// Text and yes/no dialogues: defaults, cutting, help table, incorrect answers, given units.
 #include <gtest/gtest.h>
 
 #include "console_run.h"

@@ -7,8 +7,8 @@
 #include <cstring>
 #include <string>
 
-#include "expect_lines.h"
 #include "console_run.h"
+#include "expect_lines.h"
 #include "fileopen.h"
 #include "iocom.h"
 #include "units.h"

@@ -5,8 +5,8 @@
 
 #include "boxes.h"
 #include "console_run.h"
-#include "frames.h"
 #include "expect_lines.h"
+#include "frames.h"
 #include "iocom.h"
 #include "units.h"
 

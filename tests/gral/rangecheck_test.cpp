@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "expect_lines.h"
 #include "console_run.h"
+#include "expect_lines.h"
 #include "iocom.h"
 #include "rangecheck.h"
 

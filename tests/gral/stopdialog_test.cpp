@@ -1,11 +1,12 @@
-// Stop dialogues: STOP and RESUME questions, run endings, the frowning face.
+// Stop dialogues: STOP and RESUME questions, run endings, the frowning face, box bodies on the
+// standard output unit.
 #include <gtest/gtest.h>
 
 #include "console_run.h"
+#include "dialogs.h"
 #include "expect_lines.h"
 #include "iocom.h"
 #include "stopdialog.h"
-#include "dialogs.h"
 #include "units.h"
 
 using namespace expect;

@@ -4,10 +4,10 @@
 #include "attrset.h"
 #include "console_run.h"
 #include "devrec.h"
-#include "plotrec.h"
-#include "runinfo.h"
 #include "expect_lines.h"
+#include "plotrec.h"
 #include "recplot.h"
+#include "runinfo.h"
 #include "sysquery.h"
 
 using namespace expect;

@@ -7,10 +7,10 @@
 #include <sstream>
 #include <utility>
 
+#include "expect_lines.h"
 #include "gs_check.h"
 #include "plotrec.h"
 #include "sessions.h"
-#include "expect_lines.h"
 
 using expect::count_of;
 
@@ -30,7 +30,7 @@ struct menuvalues {
     std::string sphere = "    2";
 };
 
-// The main menu as its table gives it.
+// The main menu with the given current values.
 std::string main_menu(const menuvalues& v = menuvalues()) {
     std::string file = v.file;
     file.resize(50, ' ');

@@ -1,9 +1,9 @@
-// Angle constants: the announcement, every record's values in their stated order, and rad.
+// Angle constants: the announcement, every element of the four records, and rad.
 #include <gtest/gtest.h>
 
 #include "anglerad.h"
-#include "expect_lines.h"
 #include "console_run.h"
+#include "expect_lines.h"
 
 namespace {
 void fill() {
@@ -15,10 +15,7 @@ void fill() {
 }  // namespace
 
 TEST(AngleRad, ZeroBeforeTrigosetThenFilled) {
-    anglerad = {};
-    trig = {};
-    angleradi = {};
-    anglerads = {};
+    math_reset();
     EXPECT_EQ(rad(90.0f), 0.0f);
     fill();
     fill();  // a second call prints again and stores the same values

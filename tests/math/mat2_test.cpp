@@ -4,10 +4,10 @@
 #include <cmath>
 #include <string>
 
-#include "expect_lines.h"
 #include "console_run.h"
-#include "mat2.h"
+#include "expect_lines.h"
 #include "iocom.h"
+#include "mat2.h"
 
 // Matrices below are written (1,1), (2,1), (1,2), (2,2).
 

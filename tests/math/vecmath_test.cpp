@@ -1,15 +1,15 @@
-// Vector mathematics: cc2lln quadrants and normalisation, euler2, mat3x1 and vsum.
+// Vector mathematics: cc2lln quadrants and normalisation, euler2 and its rounding, mat3x1 and vsum.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "anglerad.h"
-#include "expect_lines.h"
 #include "console_run.h"
+#include "expect_lines.h"
 #include "iocom.h"
 #include "vecmath.h"
-#include <cstring>
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "expect_lines.h"
 #include "anglerad.h"
 #include "console_run.h"
-#include "fields.h"
 #include "devrec.h"
+#include "expect_lines.h"
+#include "fields.h"
 #include "iocom.h"
 #include "plotcore.h"
 #include "plotrec.h"

@@ -1,12 +1,12 @@
 // Symbol geometry of every type family through the recording device.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "plot_util.h"
-#include <climits>
 
 using namespace plt;
 

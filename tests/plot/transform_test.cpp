@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-
-#include "plot_util.h"
 #include <string>
+
 #include "iocom.h"
+#include "plot_util.h"
 #include "plotrec.h"
 #include "subplot.h"
 #include "transform.h"

@@ -10,10 +10,10 @@
 #include <cstdio>
 
 #include "console_run.h"
+#include "expect_lines.h"
 #include "gs_check.h"
 #include "sessions.h"
 #include "wholerun.h"
-#include "expect_lines.h"
 
 using expect::count_of;
 

@@ -5,10 +5,10 @@
 #include <filesystem>
 
 #include "console_run.h"
+#include "expect_lines.h"
 #include "gs_check.h"
 #include "progrun.h"
 #include "sessions.h"
-#include "expect_lines.h"
 
 using expect::count_of;
 

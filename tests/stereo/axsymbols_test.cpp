@@ -6,14 +6,14 @@
 #include "anglerad.h"
 #include "attrset.h"
 #include "axsymbols.h"
+#include "circles.h"
 #include "devrec.h"
+#include "expect_lines.h"
 #include "plotrec.h"
 #include "projection.h"
-#include "stereotest.h"
-#include "circles.h"
 #include "runpoint.h"
 #include "stereoframe.h"
-#include "expect_lines.h"
+#include "stereotest.h"
 
 namespace {
 

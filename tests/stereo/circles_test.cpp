@@ -4,16 +4,16 @@
 #include <cmath>
 
 #include "anglerad.h"
-#include "circles.h"
-#include "devrec.h"
-#include "projection.h"
-#include "runpoint.h"
-#include "stereotest.h"
 #include "attrset.h"
 #include "axsymbols.h"
-#include "plotrec.h"
-#include "stereoframe.h"
+#include "circles.h"
+#include "devrec.h"
 #include "expect_lines.h"
+#include "plotrec.h"
+#include "projection.h"
+#include "runpoint.h"
+#include "stereoframe.h"
+#include "stereotest.h"
 
 namespace {
 

@@ -4,17 +4,17 @@
 #include <cmath>
 
 #include "anglerad.h"
-#include "console_run.h"
-#include "projection.h"
-#include "stereotest.h"
 #include "attrset.h"
 #include "axsymbols.h"
 #include "circles.h"
+#include "console_run.h"
 #include "devrec.h"
+#include "expect_lines.h"
 #include "plotrec.h"
+#include "projection.h"
 #include "runpoint.h"
 #include "stereoframe.h"
-#include "expect_lines.h"
+#include "stereotest.h"
 
 namespace {
 

@@ -3,17 +3,17 @@
 
 #include <cmath>
 
-#include "attrset.h"
-#include "devrec.h"
-#include "plotrec.h"
-#include "stereoframe.h"
-#include "stereotest.h"
 #include "anglerad.h"
+#include "attrset.h"
 #include "axsymbols.h"
 #include "circles.h"
+#include "devrec.h"
+#include "expect_lines.h"
+#include "plotrec.h"
 #include "projection.h"
 #include "runpoint.h"
-#include "expect_lines.h"
+#include "stereoframe.h"
+#include "stereotest.h"
 
 namespace {
 

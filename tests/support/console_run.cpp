@@ -1,12 +1,13 @@
 // In-memory console runs for transcript tests.
 #include "console_run.h"
 
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include "iocom.h"
 #include "runend.h"

@@ -147,7 +147,7 @@ inline std::string int_vin_def(const std::string& q, int def, int lo, int hi, in
            std::to_string(hi) + "]\n or return for default value\n Default = " + i12(def) +
            "\n New value =  " + i12(v) + "\n" + dots();
 }
-// inrealvindef: range and default fields as laid out, echo field (12 characters).
+// inrealvindef: the range and default fields as the dialogue prints them, echo field (12 characters).
 inline std::string real_vin_def(const std::string& q, const std::string& range,
                                 const std::string& def, const std::string& echo) {
     return dots() + " Enter " + q + "\n inside  [" + range + "]\n or return for default value\n" +
