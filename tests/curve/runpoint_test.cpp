@@ -84,15 +84,8 @@ TEST_F(RunPoint, StoredAndDefaultModesIgnoreTheCallersValue) {
     EXPECT_EQ(ptblock.np, 11);
 }
 
-// The dialogue of a count in [1, 1000] with its default, answered.
-std::string ask_count(int def, const std::string& answer) {
-    return capture(
-        [&] {
-            int v = 0, ierr = 0;
-            inintegvindef(v, "nb of pts per curve", def, 1, 1000, ierr);
-        },
-        answer + "\n");
-}
+// The dialogue of a count in [1, 1000] with its default, answered with the count v.
+std::string ask_count(int def, int v) { return int_vin_def("nb of pts per curve", def, 1, 1000, v); }
 
 std::string np_menu(int v) {
     return head(kNp) + dashes() + L("RUNNING POINT PARAMETERS:                  ") + dashes() +
@@ -109,13 +102,13 @@ TEST_F(RunPoint, MenuOfTheNumberOfPoints) {
     EXPECT_FALSE(t.ended);
     EXPECT_EQ(n, 1);
     EXPECT_EQ(ptblock.np, 1);
-    EXPECT_EQ(t.out, np_menu(1) + menu_choice() + ask_count(1, "40") + np_menu(40) + menu_choice() +
-                         ask_count(40, "1") + np_menu(1) + menu_choice());
+    EXPECT_EQ(t.out, np_menu(1) + menu_choice() + ask_count(1, 40) + np_menu(40) + menu_choice() +
+                         ask_count(40, 1) + np_menu(1) + menu_choice());
 
     // mode 0 leaving with one point warns; an unknown command shows the menu again
     n = 3;
     t = run_console("7\n10\n1\n99\n\n", [&] { scptnp(n, 0); });
-    EXPECT_EQ(t.out, np_menu(3) + menu_choice() + np_menu(3) + menu_choice() + ask_count(3, "1") +
+    EXPECT_EQ(t.out, np_menu(3) + menu_choice() + np_menu(3) + menu_choice() + ask_count(3, 1) +
                          np_menu(1) + menu_choice() + one_box());
 }
 

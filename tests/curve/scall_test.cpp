@@ -113,12 +113,7 @@ TEST_F(Overview, InitialisationMenusShowTheDefaults) {
     for (int i = 0; i < 11; ++i) input += "99\n";
     transcript t = run_console(input, [] { scall(4); });
     const std::string exit = dashes() + L("EXIT ..........................99") + tail();
-    const std::string slotchoice = capture(
-        [] {
-            int v = 0, ierr = 0;
-            inintegdef(v, "your choice", 99, ierr);
-        },
-        "99\n");
+    const std::string slotchoice = int_def("your choice", 99, 99);
     std::string expected = head(kAll) + L("INITIALIZING CURVES PARAMETERS");
     for (const char* index : {"1", "2", "3", "4"}) {
         expected += head("scparfix   ") + dashes() + L("          CURVES FIXED PARAMETERS    ") + dashes() +

@@ -17,16 +17,6 @@ std::string valuehead(const char* name) {
 }
 std::string valuetail() { return dashes() + L("EXIT ..........................99") + tail(); }
 
-// The real dialogue with its default, answered.
-std::string ask_real(const std::string& question, float def, const std::string& answer) {
-    return capture(
-        [&] {
-            float v = 0.0f;
-            int ierr = 0;
-            inrealdef(v, ctext(question), def, ierr);
-        },
-        answer + "\n");
-}
 
 struct ModeCase {
     int inter;
@@ -77,9 +67,9 @@ TEST_F(ScptValues, BoundsMenu) {
         return valuehead("scptif     ") + L(std::string("initial value .................10 ") + i) +
                L(std::string("final   value .................11 ") + f) + valuetail();
     };
-    EXPECT_EQ(t.out, menu("   0.500", "   2.000") + menu_choice() + ask_real("initial value", 0.5f, "-1.5") +
+    EXPECT_EQ(t.out, menu("   0.500", "   2.000") + menu_choice() + real_def("initial value", "0.500000    ", "-1.50000    ") +
                          menu("  -1.500", "   2.000") + menu_choice() + menu("  -1.500", "   2.000") +
-                         menu_choice() + ask_real("final value", 2.0f, "") + menu("  -1.500", "   2.000") +
+                         menu_choice() + real_def("final value", " 2.00000    ", " 2.00000    ") + menu("  -1.500", "   2.000") +
                          menu_choice());
     EXPECT_EQ(a, -1.5f);
     EXPECT_EQ(b, 2.0f);
@@ -94,7 +84,7 @@ TEST_F(ScptValues, IncrementMenu) {
     auto menu = [](const char* v) {
         return valuehead("scptd      ") + L(std::string("increment .....................10 ") + v) + valuetail();
     };
-    EXPECT_EQ(t.out, menu("   0.200") + menu_choice() + ask_real("increment", 0.2f, "-0.05") + menu("  -0.050") +
+    EXPECT_EQ(t.out, menu("   0.200") + menu_choice() + real_def("increment", "0.200000    ", "-.500000E-01") + menu("  -0.050") +
                          menu_choice());
     EXPECT_EQ(d, -0.05f);
     EXPECT_EQ(ptblock.ptd, -0.05f);
@@ -137,13 +127,8 @@ TEST_F(ScptValues, NameMenu) {
     auto menu = [](const std::string& v) {
         return valuehead("scptnam    ") + L("name ..........................10 " + v) + valuetail();
     };
-    std::string ask = capture(
-        [] {
-            ftext<10> v("Theta");
-            int ierr = 0;
-            inchardef(v, "running point parameter name", v, ierr);
-        },
-        "Plunge.angle\n");
+    // The typed name is cut to the 10 characters of the field.
+    const std::string ask = text_def("running point parameter name", "Theta", "Plunge.ang", 10);
     EXPECT_EQ(t.out, menu("Theta     ") + menu_choice() + ask + menu("Plunge.ang") + menu_choice());
     EXPECT_EQ(name, ctext("Plunge.ang"));
     EXPECT_EQ(ptblock.ptname, ctext("Plung"));

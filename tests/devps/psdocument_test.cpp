@@ -370,8 +370,8 @@ TEST_F(PsDocument, ClosingDialogueAndTrailer) {
     ps_open_by_hand("c.ps", 2);
     transcript t = run_console("\n", [] { intplend(); });
     EXPECT_EQ(t.out, expect::frame_head("plend      ") + L("Ready to close the PostScript plot file") +
-                         dots() + L("Enter CR = Return to close the PostScript file") +
-                         L("New value =  ") + dots() + L("The PostScript plot file is closed") +
+                         expect::return_prompt("CR = Return to close the PostScript file") +
+                         L("The PostScript plot file is closed") +
                          expect::frame_tail());
     EXPECT_EQ(file_lines("c.ps"), (lines{"showpage", "%%End Page", "%%Trailer", "%%Pages:   1", "%%EOF"}));
     EXPECT_FALSE(uisopen(50));

@@ -184,11 +184,7 @@ TEST_F(QzOpen, OpeningPagingAndClosingDialoguesInFull) {
                          bounds_row("Quartz rectangle", 17, {port.bottom - port.top, 0, 0, port.right - port.left}) +
                          L(d43) + expect::frame_tail());
     t = run_console("\n", [] { intplend(); });
-    const std::string wait = run_console("\n", [] {
-        ftext<1> c;
-        int ierr = 0;
-        inchar1(c, "CR = Return to dispose of the plot", ierr);
-    }).out;
+    const std::string wait = expect::return_prompt("CR = Return to dispose of the plot");
     EXPECT_EQ(t.out, expect::frame_head("intplend   ") + L("Ready to close the Quartz plot window") + wait +
                          L("Ending QZ context") + L("The plot window is closed") + expect::frame_tail());
 

@@ -167,6 +167,10 @@ inline std::string text_def(const std::string& q, const std::string& def, const 
            (answer.empty() ? " ichar =  32 => use default value\n" : "") + " New value = " +
            lj(answer.empty() ? def : answer, width) + "\n" + dots();
 }
+// inchar1 answered with Return: the question, an empty echo.
+inline std::string return_prompt(const std::string& q) {
+    return dots() + " Enter " + q + "\n New value =  \n" + dots();
+}
 // The old-style menu choice "your choice" with default 99, answered with a number: the question
 // padded to 35 characters, no echo.
 inline std::string menu_choice() {
