@@ -3,9 +3,10 @@
 // character. Each runs from program start in a fresh folder with the clock and system answers
 // fixed; the run must end by itself and leave every plot file finished and readable.
 //
-// After a deliberate change of the console output, write the new expected files with
+// After a deliberate change of the console output, or for a new NAME.in, build and write the
+// expected files with
 //     TAV_REGENERATE=1 ctest -R Transcript
-// (or run the transcript test program with TAV_REGENERATE=1) and review the difference in git.
+// (or run the transcript test program with TAV_REGENERATE=1), then review the difference in git.
 #include <gtest/gtest.h>
 
 #include <dirent.h>
