@@ -71,10 +71,16 @@ void page_comment() {
     l.put("%%Page: ").i(3, psparams.ipspage).ch(' ').i(3, psparams.ipspage).write();
 }
 
+// An overlay in flavour 1 or 2: the document start is a fragment without header, written after
+// the content of the chosen file.
+bool overlay_fragment(const pssettings_t& s) {
+    return s.overlay && (psparams.ipstype == 1 || psparams.ipstype == 2);
+}
+
 // The document start of the flavour, layout, overlay setting and copies.
 void document_start(const pssettings_t& s, ctext title) {
     const int f = psparams.ipstype;
-    if (s.overlay && (f == 1 || f == 2)) {
+    if (overlay_fragment(s)) {
         psput("% Ready to go");
         return;
     }
@@ -138,12 +144,13 @@ void document_end() {
     }
 }
 
-// Error box: the plot file named by path could not be written completely.
+// Error box: the plot file named by path could not be written completely, so it is not saved
+// (an earlier file of that name stays as it was).
 void write_failure_box(const std::string& path) {
     errorhead("psend      ", " 8.0", "19-03-2009");
     say("Could not write the PostScript plot file");
     say(path);
-    say("===> THE PLOT FILE IS INCOMPLETE");
+    say("===> THE PLOT FILE IS NOT SAVED");
     errortail00();
 }
 
@@ -158,8 +165,7 @@ bool close_plot_file(bool report) {
         if (report)
             write_failure_box(path);
         else
-            uerror("tavernolisk: could not write the PostScript plot file " + path +
-                   "; the file is incomplete");
+            unotice("could not write the PostScript plot file " + path + "; the plot is not saved");
     }
     return ok;
 }
@@ -198,7 +204,8 @@ void intplinit(vtext name, const int& mode) {
         }
     }
     const int flag = mode % 2;
-    opef2(name, ftext<45>("postcript plot"), psparams.ipsunit, "unknown", flag);
+    opef2(name, ftext<45>("postcript plot"), psparams.ipsunit,
+          overlay_fragment(s) ? ctext("append") : ctext("unknown"), flag);
     psparams.ipspage = 1;
     psparams.ipspath = 0;
     psdevstate.failshown = 0;
@@ -234,7 +241,7 @@ void intplend() {
     atrunend_remove(finish_at_run_end);
     psend();
     say(psdevstate.closedok ? "The PostScript plot file is closed"
-                            : "The PostScript plot file is incomplete");
+                            : "The PostScript plot file is not saved");
     menutail();
 }
 

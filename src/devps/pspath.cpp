@@ -7,6 +7,7 @@
 #include "iocom.h"
 #include "plotrec.h"
 #include "pswrite.h"
+#include "runend.h"
 
 namespace {
 
@@ -66,6 +67,7 @@ void lineto_run(const float* x, const float* y, int n, float* xo, float* yo) {
     auto flush = [&] {
         if (used > 0) uwrite(psparams.ipsunit, block, size_t(used - 1));  // last newline
         used = 0;
+        endrun_if_signalled();  // the path so far is whole: the run's end strokes it
     };
     for (int i = 0; i < n; ++i) {
         float xi = x[i], yi = y[i];
@@ -103,6 +105,7 @@ psline& psline::rgb(int k) {
 void pslineto_c(const float* x, const float* y, int n) { lineto_run(x, y, n, nullptr, nullptr); }
 
 void psmoveto(float& x, float& y, const int& mode) {
+    endrun_if_signalled();  // between two paths: a long drawing stops here when asked to
     clamp(x, 'x', "psmoveto   ");
     clamp(y, 'y', "psmoveto   ");
     psstrokepath();

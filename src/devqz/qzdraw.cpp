@@ -5,6 +5,7 @@
 #include "plotrec.h"
 #include "qzdev.h"
 #include "qzrec.h"
+#include "runend.h"
 
 namespace {
 // The path through n points (device units); one point gives a segment of zero length, none
@@ -29,6 +30,7 @@ void endpath() {
 
 // Strokes the open polyline through n points, device units.
 void deline(const float* x, const float* y, const int& n) {
+    endrun_if_signalled();  // a long drawing stops between two lines when asked to
     endpath();
     if (!view.qzcontext) return;
     if (plt2blk.colorflag) qzsetcolour(plt2blk.linecolor, true, false);
@@ -39,6 +41,7 @@ void deline(const float* x, const float* y, const int& n) {
 
 // Draws the closed polygon through n points, device units: filled and outlined, or outlined.
 void depolygon(const float* x, const float* y, const int& n) {
+    endrun_if_signalled();
     endpath();
     if (!view.qzcontext) return;
     if (plt2blk.colorflag) {

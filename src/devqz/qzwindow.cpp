@@ -116,7 +116,7 @@ Display* open_display() { return g_dpy && !g_dpy_lost ? g_dpy : nullptr; }
 bool connection_lost() {
     if (!g_dpy_lost) return false;
     for (qz_window* w = g_windows; w; w = w->next) {
-        if (w->xwin) uerror("tavernolisk: the connection to the display is lost; the plot window cannot be shown");
+        if (w->xwin) unotice("the connection to the display is lost; the plot window cannot be shown");
         w->xwin = 0;  // the window died with the connection; its GC is freed at disposal
     }
     return true;
@@ -285,7 +285,7 @@ qz_window* qz_window_create(const qz_rect& content) {
 
     Display* d = display();
     if (!d) {
-        uerror("tavernolisk: no display can be opened; the plot window cannot be shown "
+        unotice("no display can be opened; the plot window cannot be shown "
                "(the plot is drawn off-screen)");
         return w;
     }
@@ -416,7 +416,7 @@ void qz_wait_input(int fd) {
         bool with_x = d && !connection_lost();
         pollfd p[2] = {{fd, POLLIN, 0}, {with_x ? ConnectionNumber(d) : -1, POLLIN, 0}};
         int k = poll(p, 2, -1);
-        if (k < 0 && errno != EINTR) return;
+        if (k < 0) return;  // a signal too: the console read notices it
         if (p[0].revents) return;  // readable, at its end, or broken: the read will tell
     }
 }

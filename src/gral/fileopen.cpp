@@ -24,36 +24,39 @@ std::string strip_blanks(std::string s) {
     return s.substr(a, b - a + 1);
 }
 
-// Status "old" (trailing blanks dropped, any case).
-bool status_old(ctext status) {
+// The way a status opens a file (trailing blanks dropped, any case): "old" reads, "append"
+// keeps the content and writes after it, any other status replaces the file.
+uway status_way(ctext status) {
     int n = status.n;
     while (n > 0 && status[n - 1] == ' ') --n;
-    if (n != 3) return false;
     auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-    return lower(status[0]) == 'o' && lower(status[1]) == 'l' && lower(status[2]) == 'd';
+    std::string s;
+    for (int i = 0; i < n; ++i) s.push_back(lower(status[i]));
+    return s == "old" ? uway::read : s == "append" ? uway::append : uway::replace;
 }
 
-// Opens path on unit: an existing readable regular file for "old"; otherwise a regular file
-// (or none yet) that is created or replaced for writing. Anything else (a directory, a device,
-// a pipe, which could block the open) is refused before it is opened.
-bool open_path(int unit, const std::string& path, bool old) {
+// Opens path on unit: an existing readable regular file for reading; otherwise a regular file
+// (or none yet) that is written through a temporary file and replaces it when closed. Anything
+// else (a directory, a device, a pipe, which could block the open) is refused before it is
+// opened.
+bool open_path(int unit, const std::string& path, uway way) {
     if (path.empty() || path.find('\0') != std::string::npos) return false;
     struct stat st;
     if (stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return false;
-    return ufopen(unit, path, old ? uway::read : uway::write);
+    return ufopen(unit, path, way);
 }
 
 }  // namespace
 
 bool unitopen(const int& unit, ctext path, ctext status) {
-    bool old = status_old(status);
+    const uway way = status_way(status);
     if (path.n == 0 || path[0] == '\0') {
         // The file-choosing dialog: one console line names the file; an empty one cancels.
         std::string line;
-        uread(kConsoleIn, line);
-        return open_path(unit, strip_blanks(line), old);
+        ureadline(kConsoleIn, line);
+        return open_path(unit, strip_blanks(line), way);
     }
-    return open_path(unit, strip_blanks(path.str()), old);
+    return open_path(unit, strip_blanks(path.str()), way);
 }
 
 void unitname(const int& unit, vtext name) { name.assign(upath(unit)); }
@@ -92,7 +95,7 @@ void opef2(vtext fname, ctext descr, const int& unit, ctext status, const int& f
             uwrite(iocom.iuout, " for unit = " + fi(unit, 4));
             uwrite(iocom.iuout, " ===> STOPPING EXECUTION");
             errortail00();
-            endrun(2, "tavernolisk: run stopped");
+            endrun(2, "run stopped");
         }
         warninghead(kId);
         uwrite(iocom.iuout, " COULD NOT OPEN FILE " + std::string(fname.p, size_t(fname.n)));

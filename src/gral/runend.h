@@ -1,7 +1,10 @@
-// The one way a run ends: by a quit command, a STOP answer, a stop by program or end of input.
+// The one way a run ends: by a quit command, a STOP answer, a stop by program, end of input,
+// a console gone, or a signal.
 #pragma once
 
 #include <string_view>
+
+#include "units.h"
 
 // Thrown by endrun and caught by run_program, so that a test can run a whole dialogue.
 struct run_end {
@@ -14,12 +17,29 @@ void atrunend(void (*finish)());
 // Withdraws a registered finisher (its work is done).
 void atrunend_remove(void (*finish)());
 
-// Ends the run: writes message (if not empty) on standard error, runs the registered
-// finishers once, flushes the units and unwinds to run_program with status.
+// Ends the run: writes message (if not empty) on standard error after the program's name,
+// runs the registered finishers once, flushes the units and unwinds to run_program with status.
 [[noreturn]] void endrun(int status, std::string_view message = {});
 
 // End of the console input: ends the run with a message and status 1.
 [[noreturn]] void endrun_eof();
+
+// Ends the run for a read that gave no line (st, not ok): a pending signal ends it as
+// endrun_if_signalled does, a console whose output cannot be written with status 1, and
+// anything else as end of input.
+[[noreturn]] void endrun_noline(ustat st);
+
+// From now on SIGINT, SIGTERM and SIGHUP are recorded, to end the run where it is noticed (a
+// second one while the run ends exits at once with 128 + its number), and SIGPIPE is ignored,
+// so that a vanished reader of standard output shows as a failed write.
+void endrun_on_signals();
+
+// The number of a recorded signal that has not yet ended the run, or 0.
+int endrun_signal();
+
+// When a recorded signal has not yet ended the run (and the run is not already ending), ends
+// it with a message naming the signal and status 128 + its number.
+void endrun_if_signalled();
 
 // Runs body and returns the run's exit status (0 when body returns).
 int run_program(void (*body)());

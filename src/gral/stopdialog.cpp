@@ -24,7 +24,7 @@ int ask(ctext question, int ldef) {
 
 [[noreturn]] void stop_run() {
     star_line();
-    endrun(2, "tavernolisk: run stopped");
+    endrun(2, "run stopped");
 }
 
 void author_lines() {

@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,18 +14,21 @@ namespace {
 
 constexpr size_t kMaxLine = 65536;  // longer input lines are cut; the rest is consumed
 constexpr int kMaxUnits = 100;
+constexpr size_t kWriteBuffer = 1 << 16;
 
 struct file_unit {
     FILE* f = nullptr;
     std::string path;
-    std::string real;   // the file as opened (confined path, or the temporary of `replace`)
-    std::string target; // `replace`: the file the temporary goes over
+    std::string real;   // the file as opened (confined path, or the temporary file)
+    std::string target; // written through a temporary file: the file it goes over, else ""
     uway way = uway::read;
     bool failed = false;
 };
 
 file_unit g_files[kMaxUnits];
+char g_buffers[kMaxUnits][kWriteBuffer];  // the write buffer of each unit
 std::string g_confine;
+std::string g_progname = "tavernolisk";
 
 std::string confined(const std::string& path) {
     std::string name;
@@ -47,6 +51,8 @@ struct console_t {
     char buf[8192];
     size_t bpos = 0, blen = 0;
     bool at_eof = false;
+    std::string partial;   // the start of a line whose reading a signal interrupted
+    int out_fault = 0;     // errno of the first failed write of standard output
     void (*wait)(int) = nullptr;
 } g_con;
 
@@ -55,12 +61,23 @@ file_unit* file_of(int unit) {
     return &g_files[unit];
 }
 
-// Next byte of the real standard input, or -1 at its end.
+// A line read: cut to kMaxLine, without the carriage return of a CR-LF ending.
+void line_end(std::string& line) {
+    if (line.size() > kMaxLine) line.resize(kMaxLine);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+}
+
+constexpr int kEnd = -1;          // stdin_byte: end of input
+constexpr int kInterrupted = -2;  // stdin_byte: a signal asks the run to end
+
+// Next byte of the real standard input, kEnd at its end, or kInterrupted.
 int stdin_byte() {
     if (g_con.bpos < g_con.blen) return (unsigned char)g_con.buf[g_con.bpos++];
-    if (g_con.at_eof) return -1;
+    if (g_con.at_eof) return kEnd;
     for (;;) {
+        if (endrun_signal()) return kInterrupted;
         if (g_con.wait) g_con.wait(0);
+        if (endrun_signal()) return kInterrupted;
         ssize_t k = ::read(0, g_con.buf, sizeof g_con.buf);
         if (k > 0) {
             g_con.bpos = 1;
@@ -69,38 +86,110 @@ int stdin_byte() {
         }
         if (k < 0 && errno == EINTR) continue;
         g_con.at_eof = true;
-        return -1;
+        return kEnd;
     }
 }
 
-// One console line; false at end of input with nothing read.
-bool console_line(std::string& line) {
+// One console line: ok, eof at end of input with nothing read, or interrupted (what was read
+// of the line is kept for the next call).
+ustat console_line(std::string& line) {
     line.clear();
+    if (endrun_signal()) return ustat::interrupted;
     if (g_con.memory) {
-        if (g_con.pos >= g_con.in.size()) return false;
+        if (g_con.pos >= g_con.in.size()) return ustat::eof;
         size_t nl = g_con.in.find('\n', g_con.pos);
         size_t end = nl == std::string::npos ? g_con.in.size() : nl;
-        line.assign(g_con.in, g_con.pos, std::min(end - g_con.pos, kMaxLine));
+        line.assign(g_con.in, g_con.pos, std::min(end - g_con.pos, kMaxLine + 1));
         g_con.pos = nl == std::string::npos ? end : nl + 1;
-        return true;
+        line_end(line);
+        return ustat::ok;
     }
-    int c = stdin_byte();
-    if (c < 0) return false;
-    while (c >= 0 && c != '\n') {
-        if (line.size() < kMaxLine) line.push_back(char(c));
-        c = stdin_byte();
+    std::string& part = g_con.partial;
+    for (;;) {
+        int c = stdin_byte();
+        if (c == kInterrupted) return ustat::interrupted;
+        if (c == kEnd && part.empty()) return ustat::eof;
+        if (c == kEnd || c == '\n') break;
+        if (part.size() <= kMaxLine) part.push_back(char(c));
     }
-    return true;
+    line.swap(part);
+    part.clear();
+    line_end(line);
+    return ustat::ok;
+}
+
+// Notes a failed write of standard output: its reader is gone, or it cannot be written.
+void stdout_failed() {
+    if (!g_con.out_fault) g_con.out_fault = errno ? errno : EIO;
 }
 
 void console_put(const char* s, size_t n) {
     if (g_con.memory) {
         g_con.out.append(s, n);
         g_con.out.push_back('\n');
-    } else {
-        std::fwrite(s, 1, n, stdout);
-        std::fputc('\n', stdout);
+    } else if (!g_con.out_fault) {
+        if (std::fwrite(s, 1, n, stdout) != n || std::fputc('\n', stdout) == EOF) stdout_failed();
     }
+}
+
+// The folder part of path ("." when it has none) and the name in it.
+void split_path(const std::string& path, std::string& dir, std::string& name) {
+    size_t slash = path.rfind('/');
+    dir = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    name = slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The file a write of path goes to: a symbolic link is followed to the file it names (a link
+// to nothing is replaced itself).
+std::string written_file(const std::string& path) {
+    struct stat st;
+    if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+    char* resolved = realpath(path.c_str(), nullptr);
+    if (!resolved) return path;
+    std::string r = resolved;
+    std::free(resolved);
+    return r;
+}
+
+// Copies the content of the file at path onto f; false when it cannot be read or written.
+bool copy_into(const std::string& path, FILE* f) {
+    FILE* in = std::fopen(path.c_str(), "rb");
+    if (!in) return false;
+    char b[1 << 15];
+    size_t k;
+    bool ok = true;
+    while (ok && (k = std::fread(b, 1, sizeof b, in)) > 0) ok = std::fwrite(b, 1, k, f) == k;
+    ok = ok && !std::ferror(in);
+    std::fclose(in);
+    return ok;
+}
+
+// Opens a temporary file in the folder of target for `replace` or `append`: created new and
+// private, then given target's permission bits (or those of a new file), and for `append`
+// filled with target's content. The temporary's path goes into temp.
+FILE* open_temporary(const std::string& target, uway way, std::string& temp) {
+    std::string dir, name;
+    split_path(target, dir, name);
+    temp = dir + "/." + name + ".XXXXXX";
+    int fd = mkstemp(temp.data());
+    if (fd < 0) return nullptr;
+    struct stat st;
+    const bool exists = stat(target.c_str(), &st) == 0;
+    mode_t mode = exists ? (st.st_mode & 07777) : 0;
+    if (!exists) {
+        const mode_t mask = umask(0);
+        umask(mask);
+        mode = 0666 & ~mask;
+    }
+    FILE* f = fchmod(fd, mode) == 0 ? fdopen(fd, "wb") : nullptr;
+    if (!f) {
+        close(fd);
+    } else if (way == uway::append && exists && !copy_into(target, f)) {
+        std::fclose(f);
+        f = nullptr;
+    }
+    if (!f) std::remove(temp.c_str());
+    return f;
 }
 
 }  // namespace
@@ -118,8 +207,11 @@ void uwrite(int unit, const char* s, size_t n) {
 ustat uread(int unit, std::string& line) {
     if (unit == kConsoleIn) {
         uflush(kConsoleOut);
-        if (!console_line(line)) endrun_eof();
-        return ustat::ok;
+        if (g_con.out_fault) {
+            line.clear();
+            return ustat::error;
+        }
+        return console_line(line);
     }
     line.clear();
     file_unit* u = file_of(unit);
@@ -127,15 +219,19 @@ ustat uread(int unit, std::string& line) {
     int c = std::fgetc(u->f);
     if (c == EOF) return std::ferror(u->f) ? ustat::error : ustat::eof;
     while (c != EOF && c != '\n') {
-        if (line.size() < kMaxLine) line.push_back(char(c));
+        if (line.size() <= kMaxLine) line.push_back(char(c));
         c = std::fgetc(u->f);
     }
+    line_end(line);
     return std::ferror(u->f) ? ustat::error : ustat::ok;
 }
 
 void ureadline(int unit, std::string& line) {
-    if (uread(unit, line) != ustat::ok) endrun_eof();
+    const ustat st = uread(unit, line);
+    if (st != ustat::ok) endrun_noline(st);
 }
+
+int uconsole_fault() { return g_con.out_fault; }
 
 bool ufopen(int unit, const std::string& path, uway way) {
     file_unit* u = file_of(unit);
@@ -143,26 +239,27 @@ bool ufopen(int unit, const std::string& path, uway way) {
     if (u->f) uclose(unit);
     std::string real = g_confine.empty() ? path : confined(path);
     std::string target;
-    if (way == uway::replace) {
-        target = real;
-        real += ".tmp";
-    }
     // Only regular files are read, and a pipe or socket is never opened (it could block the
-    // run); written output may also go to a character device such as /dev/null.
+    // run); written output may also go to a character device such as /dev/null, directly.
     struct stat st;
-    const std::string& existing = way == uway::replace ? target : real;
-    if (stat(existing.c_str(), &st) == 0 && !S_ISREG(st.st_mode) &&
-        (way == uway::read || !S_ISCHR(st.st_mode)))
+    const bool exists = stat(real.c_str(), &st) == 0;
+    if (exists && !S_ISREG(st.st_mode) && (way == uway::read || !S_ISCHR(st.st_mode)))
         return false;
-    FILE* f = std::fopen(real.c_str(), way == uway::read ? "rb" : "wb");
+    const bool direct = way == uway::read || way == uway::write || (exists && S_ISCHR(st.st_mode));
+    FILE* f;
+    if (direct) {
+        f = std::fopen(real.c_str(), way == uway::read ? "rb" : "wb");
+    } else {
+        target = written_file(real);
+        f = open_temporary(target, way, real);
+    }
     if (!f) return false;
     if (fstat(fileno(f), &st) != 0 || (way == uway::read && !S_ISREG(st.st_mode)) ||
         S_ISDIR(st.st_mode)) {
         std::fclose(f);
-        if (way == uway::replace) std::remove(real.c_str());
         return false;
     }
-    if (way != uway::read) std::setvbuf(f, nullptr, _IOFBF, 1 << 16);
+    if (way != uway::read) std::setvbuf(f, g_buffers[unit], _IOFBF, kWriteBuffer);
     u->f = f;
     u->path = path;
     u->real = real;
@@ -191,11 +288,12 @@ bool ufailed(int unit) {
 bool uclose(int unit) {
     file_unit* u = file_of(unit);
     if (!u || !u->f) return false;
+    const bool temporary = !u->target.empty();
     bool ok = !u->failed && !std::ferror(u->f);
     if (u->way != uway::read && std::fflush(u->f) != 0) ok = false;
-    if (u->way == uway::replace && ok && fsync(fileno(u->f)) != 0) ok = false;
+    if (temporary && ok && fsync(fileno(u->f)) != 0) ok = false;
     if (std::fclose(u->f) != 0) ok = false;
-    if (u->way == uway::replace) {
+    if (temporary) {
         if (ok && std::rename(u->real.c_str(), u->target.c_str()) != 0) ok = false;
         if (!ok) std::remove(u->real.c_str());
     }
@@ -205,7 +303,7 @@ bool uclose(int unit) {
 
 void uflush(int unit) {
     if (unit == kConsoleOut) {
-        if (!g_con.memory) std::fflush(stdout);
+        if (!g_con.memory && !g_con.out_fault && std::fflush(stdout) != 0) stdout_failed();
         return;
     }
     file_unit* u = file_of(unit);
@@ -218,11 +316,20 @@ void uerror(std::string_view msg) {
         g_con.err.push_back('\n');
         return;
     }
-    std::fflush(stdout);
+    uflush(kConsoleOut);
     std::fwrite(msg.data(), 1, msg.size(), stderr);
     std::fputc('\n', stderr);
     std::fflush(stderr);
 }
+
+void unotice(std::string_view msg) {
+    std::string line = g_progname;
+    line += ": ";
+    line += msg;
+    uerror(line);
+}
+
+void uprogname(std::string_view name) { g_progname = name; }
 
 void console_memory(std::string input) {
     g_con.memory = true;

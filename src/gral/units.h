@@ -4,7 +4,10 @@
 #include <string>
 #include <string_view>
 
-enum class ustat { ok, eof, error };
+// ok: a line was read; eof: end of the file or of the console input; error: the unit is not
+// open for reading, a read failed, or (console) its output can no longer be written;
+// interrupted (console): a signal has asked the run to end (see endrun_signal).
+enum class ustat { ok, eof, error, interrupted };
 
 constexpr int kConsoleIn = 5;
 constexpr int kConsoleOut = 6;
@@ -14,19 +17,25 @@ constexpr int kConsoleOut = 6;
 void uwrite(int unit, const char* s, size_t n);
 inline void uwrite(int unit, std::string_view s) { uwrite(unit, s.data(), s.size()); }
 
-// Reads one line (without its newline) from a unit. On the console (unit 5) the console output
-// is flushed first, and end of input ends the run, so the call returns only with a line.
-// On a file unit: ok, eof at the end of the file, error when the unit is not open for reading.
+// Reads one line (without its newline, and without the carriage return of a CR-LF ending) from
+// a unit. On the console (unit 5) the console output is flushed first; a failed flush gives
+// error and a pending signal interrupted, without reading.
 ustat uread(int unit, std::string& line);
 
-// Reads one reply line for a dialogue or a pause from any unit: at the end of input or a failed
-// read the run ends (endrun_eof), so the call always returns with a line.
+// Reads one reply line for a dialogue or a pause from any unit; when no line can be read the
+// run ends (endrun_noline), so the call always returns with a line.
 void ureadline(int unit, std::string& line);
 
+// The error number of the first failed write of the console output, or 0 (it is writable).
+int uconsole_fault();
+
 // File units. `write` creates or replaces the file at once. `replace` writes a temporary file
-// beside it and renames it over the file on a successful uclose, so that a failed or
-// interrupted write leaves the old file whole. A path is used exactly as given.
-enum class uway { read, write, replace };
+// in the file's folder and renames it over the file on a successful uclose, so that a failed
+// or interrupted write leaves the old file whole; the new file keeps the old one's permission
+// bits, and a symbolic link is written through to the file it names. `append` is `replace`
+// with the old content (if any) copied into the temporary file first. A character device
+// (such as /dev/null) is written directly by every writing way. A path is used exactly as given.
+enum class uway { read, write, replace, append };
 bool ufopen(int unit, const std::string& path, uway way);
 bool uisopen(int unit);             // a file is open on the unit
 std::string upath(int unit);        // the path given when the unit was opened ("" when closed)
@@ -36,6 +45,10 @@ void uflush(int unit);              // writes out what the unit holds buffered
 
 // One line on standard error.
 void uerror(std::string_view msg);
+// One line on standard error that begins with the program's name and ": ".
+void unotice(std::string_view msg);
+// Sets the program's name carried by unotice (by default "tavernolisk").
+void uprogname(std::string_view name);
 
 // Console source and sink. By default the process's standard input, output and error; tests use
 // memory: the input is the given text, and what is written is collected.

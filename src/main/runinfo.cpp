@@ -70,7 +70,7 @@ void progheadxq2() {
     banner_line("@         HIT RETURN TO CONTINUE");
     banner_line(kAts);
     std::string reply;
-    uread(iocom.iuin, reply);
+    ureadline(iocom.iuin, reply);
 }
 
 void swpinfo(int& code, const int& inter) {

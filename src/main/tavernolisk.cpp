@@ -150,7 +150,7 @@ void settings(int command, mainparams& m) {
         case 18: {
             say("enter plot file name (character*10)");
             std::string line;
-            uread(iocom.iuin, line);
+            ureadline(iocom.iuin, line);
             m.cplotfile = line;
             break;
         }

@@ -310,10 +310,12 @@ TEST_F(PsDocument, WriteFailureIsReported) {
     }
     transcript t = run_console("\n\n", [] { intplend(); });
     EXPECT_FALSE(t.ended);
-    EXPECT_NE(t.out.find(" Could not write the PostScript plot file\n /dev/full\n"), std::string::npos)
+    EXPECT_NE(t.out.find(" Could not write the PostScript plot file\n /dev/full\n"
+                         " ===> THE PLOT FILE IS NOT SAVED\n"),
+              std::string::npos)
         << t.out;
     EXPECT_EQ(t.out.find("The PostScript plot file is closed"), std::string::npos);
-    EXPECT_NE(t.out.find(" The PostScript plot file is incomplete\n"), std::string::npos);
+    EXPECT_NE(t.out.find(" The PostScript plot file is not saved\n"), std::string::npos);
     EXPECT_FALSE(uisopen(50));
 }
 

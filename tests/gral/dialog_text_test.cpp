@@ -50,7 +50,11 @@ TEST(TextDialogue, DefaultNoticeAndEcho) {
     t = run_console(" other\n", [&] { inchardef(name, ftext<35>("plot file name"), name, ierr); });
     EXPECT_EQ(name.str(), "taver_nolisk.ps     ");
     iocom.lwito1(2) = 0;
+    // The CR of a CR-LF reply is dropped as it is read; a CR left first in the reply is a blank.
     t = run_console("\r\n", [&] { inchardef(name, ftext<35>("plot file name"), name, ierr); });
+    EXPECT_EQ(t.out, lines({" Enter plot file name", " ichar =  32 => use default value",
+                            " New value = taver_nolisk.ps     "}));
+    t = run_console("\r\r\n", [&] { inchardef(name, ftext<35>("plot file name"), name, ierr); });
     EXPECT_EQ(t.out, lines({" Enter plot file name", " ichar =  13 => use default value",
                             " New value = taver_nolisk.ps     "}));
 }

@@ -100,8 +100,7 @@ TEST(Fields, FreeIntegerRead) {
         {"abc", freeval::bad, 0},          {"5.0", freeval::bad, 0},
         {"7abc", freeval::bad, 0},         {"1e3", freeval::bad, 0},
         {"+", freeval::bad, 0},            {"+-1", freeval::bad, 0},
-        {"\xe9", freeval::bad, 0},        {"12\r", freeval::value, 12},
-        {"\r", freeval::none, 0},
+        {"\xe9", freeval::bad, 0},        {"12\r", freeval::bad, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -130,7 +129,7 @@ TEST(Fields, FreeRealRead) {
         {"nan", freeval::bad, 0.0f},        {"inf", freeval::bad, 0.0f},
         {".", freeval::bad, 0.0f},          {"1e", freeval::bad, 0.0f},
         {"1.2.3", freeval::bad, 0.0f},      {"-", freeval::bad, 0.0f},
-        {"2.5\r", freeval::value, 2.5f},
+        {"2.5\r", freeval::bad, 0.0f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -1,7 +1,15 @@
 // The unit layer: console lines in memory, file units, end of input.
 #include <gtest/gtest.h>
 
+#include <dirent.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "console_run.h"
 #include "runend.h"
@@ -9,13 +17,17 @@
 
 TEST(Units, ConsoleLinesInMemory) {
     std::string a, b;
-    transcript t = run_console("first\nsecond", [&] {
+    ustat at_end = ustat::ok;
+    transcript t = run_console("first\r\nsecond", [&] {
         uwrite(6, " hello");
         uread(5, a);
         uread(5, b);
-        uread(5, a);  // end of input ends the run
+        at_end = uread(5, b);  // the unit layer reports the end of input
+        ureadline(5, b);       // and the dialogue's reader ends the run
     });
-    EXPECT_EQ(b, "second");
+    EXPECT_EQ(a, "first");
+    EXPECT_EQ(b, "");
+    EXPECT_EQ(at_end, ustat::eof);
     EXPECT_EQ(t.out, " hello\n");
     EXPECT_TRUE(t.ended);
     EXPECT_NE(t.status, 0);
@@ -31,15 +43,15 @@ TEST(Units, FinishersRunOnceAtRunEnd) {
     g_finished = 0;
     atrunend(finish);
     atrunend(finish);
-    transcript t = run_console("", [] { std::string s; uread(5, s); });
+    transcript t = run_console("", [] { std::string s; ureadline(5, s); });
     EXPECT_EQ(g_finished, 1);
-    t = run_console("", [] { std::string s; uread(5, s); });
+    t = run_console("", [] { std::string s; ureadline(5, s); });
     EXPECT_EQ(g_finished, 1);
 }
 
 TEST(Units, FileUnitsWriteAndRead) {
     ASSERT_TRUE(ufopen(20, "u.txt", uway::write));
-    uwrite(20, "a b");
+    uwrite(20, "a b\r");
     uwrite(20, std::string("x\0y", 3));
     EXPECT_EQ(upath(20), "u.txt");
     EXPECT_TRUE(uclose(20));
@@ -87,4 +99,95 @@ TEST(Units, PipesAreNeverOpened) {
     EXPECT_FALSE(ufopen(20, "fifo", uway::replace));
     EXPECT_TRUE(ufopen(20, "/dev/null", uway::write));
     EXPECT_TRUE(uclose(20));
+}
+
+namespace {
+mode_t mode_of(const std::string& path) {
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+// The names in a folder other than "." and "..".
+std::vector<std::string> names_in(const std::string& dir) {
+    std::vector<std::string> names;
+    if (DIR* d = opendir(dir.c_str())) {
+        while (dirent* e = readdir(d))
+            if (std::string(e->d_name) != "." && std::string(e->d_name) != "..")
+                names.push_back(e->d_name);
+        closedir(d);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+}  // namespace
+
+TEST(Units, ReplaceKeepsPermissionsFollowsLinksAndLeavesNoTemporary) {
+    ASSERT_EQ(system("rm -rf rdir && mkdir -p rdir/real"), 0);
+    write_file("rdir/real/s.txt", "old\n");
+    chmod("rdir/real/s.txt", 0640);
+    ASSERT_EQ(symlink("real/s.txt", "rdir/link.txt"), 0);
+    ASSERT_TRUE(ufopen(21, "rdir/link.txt", uway::replace));
+    EXPECT_EQ(upath(21), "rdir/link.txt");
+    uwrite(21, "new");
+    EXPECT_TRUE(uclose(21));
+    struct stat st;
+    ASSERT_EQ(lstat("rdir/link.txt", &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    EXPECT_EQ(read_file("rdir/real/s.txt"), "new\n");
+    EXPECT_EQ(mode_of("rdir/real/s.txt"), 0640u);
+    EXPECT_EQ(names_in("rdir"), (std::vector<std::string>{"link.txt", "real"}));
+    EXPECT_EQ(names_in("rdir/real"), (std::vector<std::string>{"s.txt"}));
+
+    // A new file gets the permissions of the process's mask.
+    const mode_t mask = umask(027);
+    ASSERT_TRUE(ufopen(21, "rdir/new.txt", uway::replace));
+    EXPECT_TRUE(uclose(21));
+    umask(mask);
+    EXPECT_EQ(mode_of("rdir/new.txt"), 0640u);
+}
+
+TEST(Units, AppendWritesAfterTheOldContentAndKeepsItOnAFailure) {
+    ASSERT_EQ(system("rm -rf adir && mkdir adir"), 0);
+    write_file("adir/a.ps", "old 1\nold 2\n");
+    ASSERT_TRUE(ufopen(23, "adir/a.ps", uway::append));
+    uwrite(23, "new");
+    EXPECT_EQ(read_file("adir/a.ps"), "old 1\nold 2\n");
+    EXPECT_TRUE(uclose(23));
+    EXPECT_EQ(read_file("adir/a.ps"), "old 1\nold 2\nnew\n");
+    ASSERT_TRUE(ufopen(23, "adir/b.ps", uway::append));  // no old file: just the new content
+    uwrite(23, "only");
+    EXPECT_TRUE(uclose(23));
+    EXPECT_EQ(read_file("adir/b.ps"), "only\n");
+
+    // Files may not grow beyond 4000 bytes: the write fails, the old file stays as it was.
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit l = old;
+    l.rlim_cur = 4000;
+    setrlimit(RLIMIT_FSIZE, &l);
+    ASSERT_TRUE(ufopen(23, "adir/a.ps", uway::append));
+    for (int i = 0; i < 1000; ++i) uwrite(23, "0.00 0.00 L");
+    const bool closed = uclose(23);
+    ASSERT_TRUE(ufopen(24, "adir/b.ps", uway::replace));
+    for (int i = 0; i < 1000; ++i) uwrite(24, "0.00 0.00 L");
+    const bool replaced = uclose(24);
+    setrlimit(RLIMIT_FSIZE, &old);
+    signal(SIGXFSZ, SIG_DFL);
+    EXPECT_FALSE(closed);
+    EXPECT_FALSE(replaced);
+    EXPECT_EQ(read_file("adir/a.ps"), "old 1\nold 2\nnew\n");
+    EXPECT_EQ(read_file("adir/b.ps"), "only\n");
+    EXPECT_EQ(names_in("adir"), (std::vector<std::string>{"a.ps", "b.ps"}));
+}
+
+TEST(Units, CharacterDevicesAreWrittenDirectlyByEveryWay) {
+    for (uway way : {uway::write, uway::replace, uway::append}) {
+        ASSERT_TRUE(ufopen(25, "/dev/null", way));
+        uwrite(25, "x");
+        EXPECT_TRUE(uclose(25));
+        ASSERT_TRUE(ufopen(25, "/dev/full", way));
+        for (int i = 0; i < 20000; ++i) uwrite(25, "0.00 0.00 l");
+        EXPECT_FALSE(uclose(25));
+    }
 }

@@ -90,7 +90,7 @@ TEST(PsWriteFault, FullDiskIsReportedWithTheFileNameAndNoSuccess) {
     EXPECT_EQ(status, 0) << err;
     EXPECT_NE(out.find(" Could not write the PostScript plot file\n full.ps\n"), std::string::npos)
         << out;
-    EXPECT_NE(out.find("The PostScript plot file is incomplete"), std::string::npos);
+    EXPECT_NE(out.find("The PostScript plot file is not saved"), std::string::npos);
     EXPECT_EQ(out.find("The PostScript plot file is closed"), std::string::npos);
 }
 

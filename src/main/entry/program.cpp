@@ -1,5 +1,10 @@
 // Entry of the stereonet programs: runs the main program and returns the run's status.
 #include "runend.h"
+#include "units.h"
 #include "tavernolisk.h"
 
-int main() { return run_program(tavernolisk); }
+int main() {
+    uprogname("tavernolisk");
+    endrun_on_signals();
+    return run_program(tavernolisk);
+}
