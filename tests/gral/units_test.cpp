@@ -2,8 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -160,20 +158,16 @@ TEST(Units, AppendWritesAfterTheOldContentAndKeepsItOnAFailure) {
     EXPECT_EQ(read_file("adir/b.ps"), "only\n");
 
     // Files may not grow beyond 4000 bytes: the write fails, the old file stays as it was.
-    rlimit old{};
-    getrlimit(RLIMIT_FSIZE, &old);
-    signal(SIGXFSZ, SIG_IGN);
-    rlimit l = old;
-    l.rlim_cur = 4000;
-    setrlimit(RLIMIT_FSIZE, &l);
-    ASSERT_TRUE(ufopen(23, "adir/a.ps", uway::append));
-    for (int i = 0; i < 1000; ++i) uwrite(23, "0.00 0.00 L");
-    const bool closed = uclose(23);
-    ASSERT_TRUE(ufopen(24, "adir/b.ps", uway::replace));
-    for (int i = 0; i < 1000; ++i) uwrite(24, "0.00 0.00 L");
-    const bool replaced = uclose(24);
-    setrlimit(RLIMIT_FSIZE, &old);
-    signal(SIGXFSZ, SIG_DFL);
+    bool closed, replaced;
+    {
+        file_size_limit limit(4000);
+        ASSERT_TRUE(ufopen(23, "adir/a.ps", uway::append));
+        for (int i = 0; i < 1000; ++i) uwrite(23, "0.00 0.00 L");
+        closed = uclose(23);
+        ASSERT_TRUE(ufopen(24, "adir/b.ps", uway::replace));
+        for (int i = 0; i < 1000; ++i) uwrite(24, "0.00 0.00 L");
+        replaced = uclose(24);
+    }
     EXPECT_FALSE(closed);
     EXPECT_FALSE(replaced);
     EXPECT_EQ(read_file("adir/a.ps"), "old 1\nold 2\nnew\n");

@@ -35,25 +35,6 @@ void expect_finished_plot(const std::string& path, int pages) {
     EXPECT_EQ(g.pages, pages) << path;
 }
 
-// Files written by the process may not grow beyond bytes while the object lives (a full disk).
-class file_size_limit {
-public:
-    explicit file_size_limit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        signal(SIGXFSZ, SIG_IGN);
-        rlimit l = old_;
-        l.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &l);
-    }
-    ~file_size_limit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        signal(SIGXFSZ, SIG_DFL);
-    }
-
-private:
-    rlimit old_{};
-};
-
 std::string ps_open(const std::string& file) { return joined(opening(device::ps, file)); }
 
 const char kSettings[] = "vekto7_ini.txt";

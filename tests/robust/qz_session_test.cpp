@@ -43,16 +43,12 @@ TEST(QzWriteFault, UnwritableSettingsFileIsReportedAndTheOldOneKeptWhole) {
     const std::string old = " 2 0\n \n";
     write_file(file, old);
     std::string out, err;
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    signal(SIGXFSZ, SIG_IGN);
-    rlimit none = saved;
-    none.rlim_cur = 0;
-    setrlimit(RLIMIT_FSIZE, &none);
-    // New settings: page set-up 1, aliasing 1, the error box's pause, the window name.
-    int status = whole_run("\n200\nn\n1\n1\n\n\n9999\n\n", &out, &err);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    signal(SIGXFSZ, SIG_DFL);
+    int status;
+    {
+        file_size_limit none(0);
+        // New settings: page set-up 1, aliasing 1, the error box's pause, the window name.
+        status = whole_run("\n200\nn\n1\n1\n\n\n9999\n\n", &out, &err);
+    }
     EXPECT_EQ(status, 0) << err;
     EXPECT_EQ(read_file(file), old);
     EXPECT_NE(out.find(" ***                ERROR                ***\n"), std::string::npos) << out;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -78,4 +80,20 @@ std::string read_file(const std::string& path) {
 void write_file(const std::string& path, const std::string& text) {
     std::ofstream f(path, std::ios::binary);
     f << text;
+}
+
+file_size_limit::file_size_limit(unsigned long bytes) {
+    rlimit l{};
+    getrlimit(RLIMIT_FSIZE, &l);
+    cur_ = l.rlim_cur;
+    max_ = l.rlim_max;
+    signal(SIGXFSZ, SIG_IGN);
+    l.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &l);
+}
+
+file_size_limit::~file_size_limit() {
+    rlimit l{rlim_t(cur_), rlim_t(max_)};
+    setrlimit(RLIMIT_FSIZE, &l);
+    signal(SIGXFSZ, SIG_DFL);
 }

@@ -21,3 +21,16 @@ transcript run_console(const std::string& input, const std::function<void()>& bo
 // Reads a whole file; "" when it cannot be read.
 std::string read_file(const std::string& path);
 void write_file(const std::string& path, const std::string& text);
+
+// Files written by the process may not grow beyond bytes while the object lives (a full disk);
+// SIGXFSZ is ignored meanwhile, so that a write beyond the limit fails instead.
+class file_size_limit {
+public:
+    explicit file_size_limit(unsigned long bytes);
+    ~file_size_limit();
+    file_size_limit(const file_size_limit&) = delete;
+    file_size_limit& operator=(const file_size_limit&) = delete;
+
+private:
+    unsigned long long cur_ = 0, max_ = 0;
+};
