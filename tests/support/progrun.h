@@ -1,15 +1,31 @@
 // Runs a built program as its own process on a file of console input, in a given folder.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 struct progresult {
     bool exited = false;   // the process ended by itself within the time limit (no signal, no kill)
     int status = -1;       // its exit status
+    bool signalled = false;  // a signal was sent (runplan)
     double seconds = 0;    // wall time from start to end
     long maxrss_kb = 0;    // peak resident memory
     std::string err;       // its standard error
+    std::string out;       // its console output (runplan only)
+    size_t out_at_signal = 0;  // how much of out had been read when the signal was sent
+};
+
+// What happens while a program runs on a plan: its input comes through a pipe that stays open
+// (no end of input) and its console output is collected.
+struct runplan {
+    std::string input;
+    // Polled with the console output so far; once it returns true, signo is sent (once).
+    std::function<bool(const std::string& out)> signal_when;
+    int signo = 0;
+    // Polled with the console output so far; once it returns true, the output's reader goes
+    // away (the pipe is closed).
+    std::function<bool(const std::string& out)> close_output_when;
 };
 
 // Runs program in folder dir with input on its standard input and its console output dropped.
@@ -18,6 +34,10 @@ struct progresult {
 progresult run_program_file(const std::string& program, const std::string& dir,
                             const std::string& input, const std::vector<std::string>& env = {},
                             double limit = 60);
+
+// Runs program in folder dir on a plan; the process is killed after limit seconds.
+progresult run_program_plan(const std::string& program, const std::string& dir,
+                            const runplan& plan, double limit = 60);
 
 // A new empty folder below the current one.
 std::string fresh_dir(const std::string& stem);

@@ -1,0 +1,170 @@
+// Both programs run as processes and are sent SIGINT, SIGTERM or SIGHUP at a prompt and in the
+// middle of a long drawing, or lose the reader of their console output: each run ends in order,
+// with one line on standard error, its status, a finished plot file and no temporary file.
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+#include <signal.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "console_run.h"
+#include "gs_check.h"
+#include "progrun.h"
+#include "sessions.h"
+
+namespace {
+
+struct programcase {
+    const char* name;
+    const char* path;
+    device dev;
+};
+
+const programcase kPrograms[] = {{"ps", TAV_PS_PROGRAM, device::ps}, {"qz", TAV_QZ_PROGRAM, device::qz}};
+
+struct signalcase {
+    int signo;
+    const char* name;
+};
+
+const signalcase kSignals[] = {{SIGINT, "SIGINT"}, {SIGTERM, "SIGTERM"}, {SIGHUP, "SIGHUP"}};
+
+const char kPrompt[] = " Enter your choice\n";
+
+// Standard error ends with the one line that ends the run (the window program may say before
+// that it draws off-screen).
+void expect_end_line(const std::string& err, const std::string& line, const std::string& what) {
+    EXPECT_EQ(count_of(err, "the run is ended"), 1u) << what << "\n" << err;
+    EXPECT_TRUE(err.size() >= line.size() &&
+                err.compare(err.size() - line.size(), std::string::npos, line) == 0)
+        << what << "\n" << err;
+}
+
+// The names in dir, hidden ones included, but for the runner's own files.
+std::vector<std::string> files_in(const std::string& dir) {
+    std::vector<std::string> names;
+    if (DIR* d = opendir(dir.c_str())) {
+        while (dirent* e = readdir(d)) {
+            const std::string n = e->d_name;
+            if (n != "." && n != ".." && n != ".stdin" && n != ".stderr") names.push_back(n);
+        }
+        closedir(d);
+    }
+    return names;
+}
+
+// Size of the temporary file that a plot file named name is written to in dir, or 0.
+long temporary_size(const std::string& dir, const std::string& name) {
+    for (const std::string& n : files_in(dir))
+        if (n.rfind("." + name + ".", 0) == 0) {
+            struct stat st;
+            if (stat((dir + "/" + n).c_str(), &st) == 0) return long(st.st_size);
+        }
+    return 0;
+}
+
+// The folder holds the settings file and, for the PostScript program, the plot file named
+// plot, which ends with its trailer and renders with pages pages (at least one when pages is 0).
+void expect_finished(const programcase& p, const std::string& dir, const std::string& plot,
+                     int pages, const std::string& what) {
+    std::vector<std::string> want = {p.dev == device::ps ? "vekto7_ini.txt" : "wendo1_ini_u.txt"};
+    if (p.dev == device::ps) want.push_back(plot);
+    std::vector<std::string> got = files_in(dir);  // no temporary file left
+    std::sort(got.begin(), got.end());
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(got, want) << what;
+    if (p.dev != device::ps) return;
+    const std::string path = dir + "/" + plot;
+    const std::string ps = read_file(path);
+    ASSERT_GE(ps.size(), 6u) << what;
+    EXPECT_EQ(ps.substr(ps.size() - 6), "%%EOF\n") << what;
+    gs_result g = gs_check(path);
+    ASSERT_TRUE(g.ran);
+    EXPECT_FALSE(g.error) << what << "\n" << g.log;
+    if (pages)
+        EXPECT_EQ(g.pages, pages) << what;
+    else
+        EXPECT_GE(g.pages, 1) << what;
+    EXPECT_EQ(g.pages, int(count_of(ps, "%%Page:"))) << what;
+}
+
+TEST(SignalEndsTheRun, AtAPrompt) {
+    for (const programcase& p : kPrograms)
+        for (const signalcase& s : kSignals) {
+            const std::string what = std::string(p.name) + " " + s.name + " at a prompt";
+            const std::string dir = fresh_dir(std::string("sigprompt_") + p.name);
+            runplan plan;
+            // A plot with a page break; then the main menu waits for a choice.
+            plan.input = joined({"", "200"}) + joined(opening(p.dev, "prompt.ps")) + "19\n0\n";
+            const size_t menus = 4;  // before the first choice, after 200, 19 and 0
+            plan.signo = s.signo;
+            plan.signal_when = [&](const std::string& out) {
+                return count_of(out, kPrompt) == menus && out.size() >= sizeof kPrompt &&
+                       out.compare(out.size() - (sizeof kPrompt - 1), std::string::npos,
+                                   kPrompt) == 0;
+            };
+            progresult r = run_program_plan(p.path, dir, plan, 30);
+            EXPECT_TRUE(r.signalled) << what;
+            EXPECT_TRUE(r.exited) << what;
+            EXPECT_EQ(r.status, 128 + s.signo) << what;
+            expect_end_line(r.err, std::string("tavernolisk: ended by ") + s.name +
+                                       "; the run is ended\n", what);
+            expect_finished(p, dir, "prompt.ps", 2, what);
+        }
+}
+
+TEST(SignalEndsTheRun, InTheMiddleOfALongDrawing) {
+    for (const programcase& p : kPrograms)
+        for (const signalcase& s : kSignals) {
+            const std::string what = std::string(p.name) + " " + s.name + " mid-drawing";
+            const std::string dir = fresh_dir(std::string("sigdraw_") + p.name);
+            runplan plan;
+            // 1000 points per half great circle, steps of 1 degree, then the net many times.
+            plan.input = joined({"", "42", "10", "1000", "99", "70", "1", "80", "1", "200"}) +
+                         joined(opening(p.dev, "dense.ps"));
+            for (int i = 0; i < 40; ++i) plan.input += "600\n";
+            plan.signo = s.signo;
+            if (p.dev == device::ps) {
+                plan.signal_when = [&](const std::string&) {
+                    return temporary_size(dir, "dense.ps") > 4000000;
+                };
+            } else {
+                plan.signal_when = [&](const std::string& out) {
+                    return count_of(out, kPrompt) >= 6;  // the second net is being drawn
+                };
+            }
+            progresult r = run_program_plan(p.path, dir, plan, 60);
+            EXPECT_TRUE(r.signalled) << what;
+            EXPECT_TRUE(r.exited) << what;
+            EXPECT_EQ(r.status, 128 + s.signo) << what;
+            expect_end_line(r.err, std::string("tavernolisk: ended by ") + s.name +
+                                       "; the run is ended\n", what);
+            // Ended in the drawing, before the next prompt.
+            EXPECT_EQ(count_of(r.out.substr(r.out_at_signal), kPrompt), 0u) << what;
+            expect_finished(p, dir, "dense.ps", 1, what);
+        }
+}
+
+TEST(ConsoleGone, TheRunEndsInOrderWhenItsOutputHasNoReader) {
+    for (const programcase& p : kPrograms) {
+        const std::string what = std::string(p.name) + " console gone";
+        const std::string dir = fresh_dir(std::string("gone_") + p.name);
+        runplan plan;
+        plan.input = joined({"", "200"}) + joined(opening(p.dev, "gone.ps")) + "19\n0\n";
+        for (int i = 0; i < 200; ++i) plan.input += "200\n";
+        // The reader goes away once the page break is done.
+        plan.close_output_when = [](const std::string& out) { return count_of(out, kPrompt) >= 3; };
+        progresult r = run_program_plan(p.path, dir, plan, 30);
+        EXPECT_TRUE(r.exited) << what;
+        EXPECT_EQ(r.status, 1) << what;
+        expect_end_line(r.err, "tavernolisk: the console output cannot be written (Broken pipe); "
+                               "the run is ended\n", what);
+        expect_finished(p, dir, "gone.ps", 2, what);
+    }
+}
+
+}  // namespace
