@@ -2,12 +2,14 @@
 // settings files that cannot be written, and a long session of many pages and plot files.
 #include <gtest/gtest.h>
 
+#include <dirent.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <vector>
 
 #include "console_run.h"
 #include "expect_lines.h"
@@ -60,8 +62,28 @@ TEST(PsStop, ResumingAfterTheSingularScalingKeepsThePlotValid) {
     expect_finished_plot("resume.ps", 2);
 }
 
+// No temporary file of a plot file named name is left in the current folder.
+void expect_no_temporary(const std::string& name) {
+    std::vector<std::string> left;
+    if (DIR* d = opendir(".")) {
+        while (dirent* e = readdir(d))
+            if (std::string(e->d_name).rfind("." + name + ".", 0) == 0) left.push_back(e->d_name);
+        closedir(d);
+    }
+    EXPECT_TRUE(left.empty()) << left.front();
+}
+
+// A finished one-page plot file of the default settings, drawn by a whole run.
+std::string earlier_plot(const std::string& file) {
+    std::remove(kSettings);
+    std::string out, err;
+    EXPECT_EQ(whole_run("\n200\n" + ps_open(file) + "20\n\n9999\n", &out, &err), 0) << err;
+    expect_finished_plot(file, 1);
+    return read_file(file);
+}
+
 TEST(PsWriteFault, FullDiskIsReportedWithTheFileNameAndNoSuccess) {
-    std::remove("full.ps");
+    const std::string before = earlier_plot("full.ps");
     std::string out, err;
     int status;
     {
@@ -69,14 +91,18 @@ TEST(PsWriteFault, FullDiskIsReportedWithTheFileNameAndNoSuccess) {
         status = whole_run("\n200\n" + ps_open("full.ps") + "600\n601\n20\n\n\n9999\n", &out, &err);
     }
     EXPECT_EQ(status, 0) << err;
-    EXPECT_NE(out.find(" Could not write the PostScript plot file\n full.ps\n"), std::string::npos)
+    EXPECT_NE(out.find(" Could not write the PostScript plot file\n full.ps\n"
+                       " ===> THE PLOT FILE IS NOT SAVED\n"),
+              std::string::npos)
         << out;
     EXPECT_NE(out.find("The PostScript plot file is not saved"), std::string::npos);
     EXPECT_EQ(out.find("The PostScript plot file is closed"), std::string::npos);
+    EXPECT_EQ(read_file("full.ps"), before);  // the earlier plot of that name is kept
+    expect_no_temporary("full.ps");
 }
 
 TEST(PsWriteFault, FullDiskAtEndOfInputIsReportedOnStandardError) {
-    std::remove("fulleof.ps");
+    const std::string before = earlier_plot("fulleof.ps");
     std::string out, err;
     int status;
     {
@@ -85,8 +111,41 @@ TEST(PsWriteFault, FullDiskAtEndOfInputIsReportedOnStandardError) {
     }
     EXPECT_NE(status, 0);
     EXPECT_NE(err.find("end of input"), std::string::npos) << err;
-    EXPECT_NE(err.find("could not write the PostScript plot file fulleof.ps"), std::string::npos)
+    EXPECT_NE(err.find("tavernolisk: could not write the PostScript plot file fulleof.ps; the plot "
+                       "is not saved\n"),
+              std::string::npos)
         << err;
+    EXPECT_EQ(read_file("fulleof.ps"), before);
+    expect_no_temporary("fulleof.ps");
+}
+
+// Overlay settings (answers: not the defaults, overlay yes, then the defaults) and the file.
+std::string overlay_open(const std::string& file) { return "n\ny\n\n\n\n" + file + "\n"; }
+
+TEST(PsOverlay, AnOverlayFollowsTheEarlierPlotAndAFailedOneLeavesItAsItWas) {
+    const std::string before = earlier_plot("base.ps");
+    std::string out, err;
+    EXPECT_EQ(whole_run("\n400\n" + overlay_open("base.ps") + "20\n\n9999\n", &out, &err), 0)
+        << err;
+    const std::string after = read_file("base.ps");
+    ASSERT_GT(after.size(), before.size());
+    EXPECT_EQ(after.substr(0, before.size()), before);
+    EXPECT_EQ(after.substr(before.size(), 14), "% Ready to go\n");
+    gs_result g = gs_check("base.ps");
+    ASSERT_TRUE(g.ran);
+    EXPECT_FALSE(g.error) << g.log;
+    EXPECT_EQ(g.pages, 2);
+    expect_no_temporary("base.ps");
+
+    // The same overlay on a disk that is full after a few more bytes: nothing changes.
+    {
+        file_size_limit limit(after.size() + 2000);
+        whole_run("\n600\n" + overlay_open("base.ps") + "20\n\n9999\n", &out, &err);
+    }
+    EXPECT_NE(out.find("The PostScript plot file is not saved"), std::string::npos) << out;
+    EXPECT_EQ(read_file("base.ps"), after);
+    expect_no_temporary("base.ps");
+    std::remove(kSettings);
 }
 
 TEST(PsWriteFault, DeviceAsPlotFileIsRefusedAndAskedAgain) {
