@@ -60,7 +60,8 @@ void qz_window_dispose(qz_window* w);
 unsigned long qz_window_xid(const qz_window* w);
 void qz_close_display();
 
-// Serves the window's events (exposures repaint it from its image) until fd is readable.
+// Serves the window's events (exposures repaint it from its image) until fd is readable, a
+// signal comes or a fraction of a second has passed.
 void qz_wait_input(int fd);
 
 // Drawing context on a port: origin bottom-left of the content, x right, y up, one unit a pixel.

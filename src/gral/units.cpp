@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -69,15 +70,27 @@ void line_end(std::string& line) {
 
 constexpr int kEnd = -1;          // stdin_byte: end of input
 constexpr int kInterrupted = -2;  // stdin_byte: a signal asks the run to end
+constexpr int kWaitSliceMs = 200; // a signal that comes just before a wait is seen this late
+
+// Waits until the real standard input is readable (or at its end); false when a signal asks
+// the run to end first. The wait is cut into slices, so that a signal arriving between the
+// look at it and the wait cannot leave the run blocked.
+bool stdin_ready() {
+    for (;;) {
+        if (endrun_signal()) return false;
+        if (g_con.wait) g_con.wait(0);
+        if (endrun_signal()) return false;
+        pollfd p{0, POLLIN, 0};
+        if (poll(&p, 1, g_con.wait ? 0 : kWaitSliceMs) > 0) return true;
+    }
+}
 
 // Next byte of the real standard input, kEnd at its end, or kInterrupted.
 int stdin_byte() {
     if (g_con.bpos < g_con.blen) return (unsigned char)g_con.buf[g_con.bpos++];
     if (g_con.at_eof) return kEnd;
     for (;;) {
-        if (endrun_signal()) return kInterrupted;
-        if (g_con.wait) g_con.wait(0);
-        if (endrun_signal()) return kInterrupted;
+        if (!stdin_ready()) return kInterrupted;
         ssize_t k = ::read(0, g_con.buf, sizeof g_con.buf);
         if (k > 0) {
             g_con.bpos = 1;

@@ -62,6 +62,7 @@ void console_clear_output();
 // a name made of the path's letters, digits, dots, dashes and underscores.
 void units_confine(const std::string& dir);
 
-// Called before a read of the real standard input would block; returns when input is readable.
+// Called before a read of the real standard input would block; returns when input is readable,
+// when a signal has come, or after a fraction of a second (it is then called again).
 // The window device uses it to serve its window while the console waits.
 void console_set_wait(void (*wait_for_input)(int fd));
