@@ -185,3 +185,16 @@ TEST(Units, CharacterDevicesAreWrittenDirectlyByEveryWay) {
         EXPECT_FALSE(uclose(25));
     }
 }
+
+TEST(Units, MessagesCarryTheProgramNameSetOnce) {
+    uprogname("stereonet");
+    transcript t = run_console("", [] {
+        unotice("a notice");
+        std::string s;
+        ureadline(5, s);
+    });
+    uprogname("tavernolisk");
+    EXPECT_EQ(t.err, "stereonet: a notice\nstereonet: end of input; the run is ended\n");
+    t = run_console("", [] { endrun(2, "run stopped"); });
+    EXPECT_EQ(t.err, "tavernolisk: run stopped\n");
+}

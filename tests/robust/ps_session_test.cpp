@@ -190,6 +190,19 @@ TEST(PsWriteFault, ReadOnlyFolder) {
     std::remove(kSettings);
 }
 
+TEST(PsCrLf, AnswersWithCrLfEndingsNameThePlotFileWithoutTheCr) {
+    std::remove("crlf.ps");
+    std::remove("crlf.ps\r");
+    std::string in = "\n200\n" + ps_open("crlf.ps") + "60\n30\n200\n20\n\n9999\n", crlf;
+    for (char c : in) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    std::string out, err;
+    EXPECT_EQ(whole_run(crlf, &out, &err), 0) << err;
+    EXPECT_EQ(read_file("crlf.ps\r"), "");
+    expect_finished_plot("crlf.ps", 1);
+    EXPECT_NE(out.find(" azimuth ..................60    30.00"), std::string::npos) << out;
+    std::remove(kSettings);
+}
+
 TEST(PsLongSession, ThousandsOfCommandsPagesAndPlotFilesStayValid) {
     // Every 150th command closes the plot; the next drawing opens a new file. Every 7th pages.
     std::string in = "\n";
