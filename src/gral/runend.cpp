@@ -15,9 +15,13 @@ volatile sig_atomic_t g_signal = 0;  // recorded by the handler, cleared when th
 
 const int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
-// Only records the signal; a second one before the run has ended exits at once.
+// Only records the signal; a second one before the run has ended exits at once, leaving no
+// temporary file behind.
 extern "C" void on_signal(int signo) {
-    if (g_signal) _exit(128 + signo);
+    if (g_signal) {
+        uremove_temporaries();
+        _exit(128 + signo);
+    }
     g_signal = signo;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <poll.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,6 +28,11 @@ struct file_unit {
 };
 
 file_unit g_files[kMaxUnits];
+// The temporary file of each unit in a form a signal handler may read (see uremove_temporaries).
+struct temporary_name {
+    char path[4096];
+    volatile sig_atomic_t set;
+} g_temporaries[kMaxUnits];
 char g_buffers[kMaxUnits][kWriteBuffer];  // the write buffer of each unit
 std::string g_confine;
 std::string g_progname = "tavernolisk";
@@ -273,6 +279,10 @@ bool ufopen(int unit, const std::string& path, uway way) {
         return false;
     }
     if (way != uway::read) std::setvbuf(f, g_buffers[unit], _IOFBF, kWriteBuffer);
+    if (!target.empty() && real.size() < sizeof g_temporaries[unit].path) {
+        std::memcpy(g_temporaries[unit].path, real.c_str(), real.size() + 1);
+        g_temporaries[unit].set = 1;
+    }
     u->f = f;
     u->path = path;
     u->real = real;
@@ -309,9 +319,15 @@ bool uclose(int unit) {
     if (temporary) {
         if (ok && std::rename(u->real.c_str(), u->target.c_str()) != 0) ok = false;
         if (!ok) std::remove(u->real.c_str());
+        g_temporaries[unit].set = 0;
     }
     *u = file_unit{};
     return ok;
+}
+
+void uremove_temporaries() {
+    for (temporary_name& t : g_temporaries)
+        if (t.set) unlink(t.path);
 }
 
 void uflush(int unit) {

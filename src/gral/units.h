@@ -42,6 +42,9 @@ std::string upath(int unit);        // the path given when the unit was opened (
 bool ufailed(int unit);             // a write on the unit has failed since it was opened
 bool uclose(int unit);              // closes; false when written data may not have reached the file
 void uflush(int unit);              // writes out what the unit holds buffered
+// Removes the temporary file of every unit still open, leaving the units as they are; safe in a
+// signal handler, for a run that exits at once.
+void uremove_temporaries();
 
 // One line on standard error.
 void uerror(std::string_view msg);

@@ -175,6 +175,19 @@ TEST(Units, AppendWritesAfterTheOldContentAndKeepsItOnAFailure) {
     EXPECT_EQ(names_in("adir"), (std::vector<std::string>{"a.ps", "b.ps"}));
 }
 
+TEST(Units, TemporariesCanBeRemovedAtOnce) {
+    ASSERT_EQ(system("rm -rf tdir && mkdir tdir"), 0);
+    write_file("tdir/keep.ps", "old\n");
+    ASSERT_TRUE(ufopen(26, "tdir/keep.ps", uway::replace));
+    uwrite(26, "new");
+    uflush(26);
+    EXPECT_EQ(names_in("tdir").size(), 2u);
+    uremove_temporaries();
+    EXPECT_EQ(names_in("tdir"), (std::vector<std::string>{"keep.ps"}));
+    EXPECT_FALSE(uclose(26));  // the temporary is gone: nothing replaces the file
+    EXPECT_EQ(read_file("tdir/keep.ps"), "old\n");
+}
+
 TEST(Units, CharacterDevicesAreWrittenDirectlyByEveryWay) {
     for (uway way : {uway::write, uway::replace, uway::append}) {
         ASSERT_TRUE(ufopen(25, "/dev/null", way));
