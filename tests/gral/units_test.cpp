@@ -1,11 +1,9 @@
 // The unit layer: console lines in memory, file units, end of input.
 #include <gtest/gtest.h>
 
-#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -105,18 +103,6 @@ mode_t mode_of(const std::string& path) {
     return stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
 }
 
-// The names in a folder other than "." and "..".
-std::vector<std::string> names_in(const std::string& dir) {
-    std::vector<std::string> names;
-    if (DIR* d = opendir(dir.c_str())) {
-        while (dirent* e = readdir(d))
-            if (std::string(e->d_name) != "." && std::string(e->d_name) != "..")
-                names.push_back(e->d_name);
-        closedir(d);
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
 }  // namespace
 
 TEST(Units, ReplaceKeepsPermissionsFollowsLinksAndLeavesNoTemporary) {
@@ -133,8 +119,8 @@ TEST(Units, ReplaceKeepsPermissionsFollowsLinksAndLeavesNoTemporary) {
     EXPECT_TRUE(S_ISLNK(st.st_mode));
     EXPECT_EQ(read_file("rdir/real/s.txt"), "new\n");
     EXPECT_EQ(mode_of("rdir/real/s.txt"), 0640u);
-    EXPECT_EQ(names_in("rdir"), (std::vector<std::string>{"link.txt", "real"}));
-    EXPECT_EQ(names_in("rdir/real"), (std::vector<std::string>{"s.txt"}));
+    EXPECT_EQ(folder_names("rdir"), (std::vector<std::string>{"link.txt", "real"}));
+    EXPECT_EQ(folder_names("rdir/real"), (std::vector<std::string>{"s.txt"}));
 
     // A new file gets the permissions of the process's mask.
     const mode_t mask = umask(027);
@@ -172,7 +158,7 @@ TEST(Units, AppendWritesAfterTheOldContentAndKeepsItOnAFailure) {
     EXPECT_FALSE(replaced);
     EXPECT_EQ(read_file("adir/a.ps"), "old 1\nold 2\nnew\n");
     EXPECT_EQ(read_file("adir/b.ps"), "only\n");
-    EXPECT_EQ(names_in("adir"), (std::vector<std::string>{"a.ps", "b.ps"}));
+    EXPECT_EQ(folder_names("adir"), (std::vector<std::string>{"a.ps", "b.ps"}));
 }
 
 TEST(Units, TemporariesCanBeRemovedAtOnce) {
@@ -181,9 +167,9 @@ TEST(Units, TemporariesCanBeRemovedAtOnce) {
     ASSERT_TRUE(ufopen(26, "tdir/keep.ps", uway::replace));
     uwrite(26, "new");
     uflush(26);
-    EXPECT_EQ(names_in("tdir").size(), 2u);
+    EXPECT_EQ(folder_names("tdir").size(), 2u);
     uremove_temporaries();
-    EXPECT_EQ(names_in("tdir"), (std::vector<std::string>{"keep.ps"}));
+    EXPECT_EQ(folder_names("tdir"), (std::vector<std::string>{"keep.ps"}));
     EXPECT_FALSE(uclose(26));  // the temporary is gone: nothing replaces the file
     EXPECT_EQ(read_file("tdir/keep.ps"), "old\n");
 }

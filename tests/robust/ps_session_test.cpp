@@ -2,7 +2,6 @@
 // settings files that cannot be written, and a long session of many pages and plot files.
 #include <gtest/gtest.h>
 
-#include <dirent.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -64,13 +63,8 @@ TEST(PsStop, ResumingAfterTheSingularScalingKeepsThePlotValid) {
 
 // No temporary file of a plot file named name is left in the current folder.
 void expect_no_temporary(const std::string& name) {
-    std::vector<std::string> left;
-    if (DIR* d = opendir(".")) {
-        while (dirent* e = readdir(d))
-            if (std::string(e->d_name).rfind("." + name + ".", 0) == 0) left.push_back(e->d_name);
-        closedir(d);
-    }
-    EXPECT_TRUE(left.empty()) << left.front();
+    for (const std::string& n : folder_names("."))
+        EXPECT_NE(n.rfind("." + name + ".", 0), 0u) << n;
 }
 
 // A finished one-page plot file of the default settings, drawn by a whole run.

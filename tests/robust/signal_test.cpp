@@ -3,7 +3,6 @@
 // with one line on standard error, its status, a finished plot file and no temporary file.
 #include <gtest/gtest.h>
 
-#include <dirent.h>
 #include <signal.h>
 #include <sys/stat.h>
 
@@ -12,11 +11,14 @@
 #include <vector>
 
 #include "console_run.h"
+#include "expect_lines.h"
 #include "gs_check.h"
 #include "progrun.h"
 #include "sessions.h"
 
 namespace {
+
+using expect::count_of;
 
 struct programcase {
     const char* name;
@@ -47,13 +49,8 @@ void expect_end_line(const std::string& err, const std::string& line, const std:
 // The names in dir, hidden ones included, but for the runner's own files.
 std::vector<std::string> files_in(const std::string& dir) {
     std::vector<std::string> names;
-    if (DIR* d = opendir(dir.c_str())) {
-        while (dirent* e = readdir(d)) {
-            const std::string n = e->d_name;
-            if (n != "." && n != ".." && n != ".stdin" && n != ".stderr") names.push_back(n);
-        }
-        closedir(d);
-    }
+    for (const std::string& n : folder_names(dir))
+        if (n != ".stdin" && n != ".stderr") names.push_back(n);
     return names;
 }
 
@@ -73,9 +70,8 @@ void expect_finished(const programcase& p, const std::string& dir, const std::st
                      int pages, const std::string& what) {
     std::vector<std::string> want = {p.dev == device::ps ? "vekto7_ini.txt" : "wendo1_ini_u.txt"};
     if (p.dev == device::ps) want.push_back(plot);
-    std::vector<std::string> got = files_in(dir);  // no temporary file left
-    std::sort(got.begin(), got.end());
     std::sort(want.begin(), want.end());
+    const std::vector<std::string> got = files_in(dir);  // no temporary file left
     EXPECT_EQ(got, want) << what;
     if (p.dev != device::ps) return;
     const std::string path = dir + "/" + plot;

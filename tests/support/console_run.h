@@ -21,6 +21,8 @@ transcript run_console(const std::string& input, const std::function<void()>& bo
 // Reads a whole file; "" when it cannot be read.
 std::string read_file(const std::string& path);
 void write_file(const std::string& path, const std::string& text);
+// The names in a folder, hidden ones included (not "." and ".."), sorted.
+std::vector<std::string> folder_names(const std::string& dir);
 
 // Files written by the process may not grow beyond bytes while the object lives (a full disk);
 // SIGXFSZ is ignored meanwhile, so that a write beyond the limit fails instead.
