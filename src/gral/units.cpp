@@ -1,6 +1,7 @@
 // Console and file units over stdio, with an in-memory console for tests.
 #include "units.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -281,6 +282,7 @@ bool ufopen(int unit, const std::string& path, uway way) {
     if (way != uway::read) std::setvbuf(f, g_buffers[unit], _IOFBF, kWriteBuffer);
     if (!target.empty() && real.size() < sizeof g_temporaries[unit].path) {
         std::memcpy(g_temporaries[unit].path, real.c_str(), real.size() + 1);
+        std::atomic_signal_fence(std::memory_order_seq_cst);  // the name is whole before it is set
         g_temporaries[unit].set = 1;
     }
     u->f = f;

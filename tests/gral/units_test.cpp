@@ -98,11 +98,11 @@ TEST(Units, PipesAreNeverOpened) {
 }
 
 namespace {
+// The permission bits of the file at path (0 when there is none).
 mode_t mode_of(const std::string& path) {
     struct stat st;
     return stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
 }
-
 }  // namespace
 
 TEST(Units, ReplaceKeepsPermissionsFollowsLinksAndLeavesNoTemporary) {
