@@ -116,7 +116,8 @@ Display* open_display() { return g_dpy && !g_dpy_lost ? g_dpy : nullptr; }
 bool connection_lost() {
     if (!g_dpy_lost) return false;
     for (qz_window* w = g_windows; w; w = w->next) {
-        if (w->xwin) unotice("the connection to the display is lost; the plot window cannot be shown");
+        if (w->xwin)
+            unotice("the connection to the display is lost; the plot window cannot be shown");
         w->xwin = 0;  // the window died with the connection; its GC is freed at disposal
     }
     return true;
@@ -286,7 +287,7 @@ qz_window* qz_window_create(const qz_rect& content) {
     Display* d = display();
     if (!d) {
         unotice("no display can be opened; the plot window cannot be shown "
-               "(the plot is drawn off-screen)");
+                "(the plot is drawn off-screen)");
         return w;
     }
     pipe_guard guard;

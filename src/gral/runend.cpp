@@ -11,7 +11,7 @@ namespace {
 constexpr int kMaxFinishers = 8;
 void (*g_finish[kMaxFinishers])() = {};
 bool g_ending = false;
-volatile sig_atomic_t g_signal = 0;  // recorded by the handler, cleared when the run ends
+volatile sig_atomic_t g_signal = 0;  // recorded by the handler, cleared when a run starts
 
 const int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
@@ -25,6 +25,7 @@ extern "C" void on_signal(int signo) {
     g_signal = signo;
 }
 
+// The name of an ending signal, for its message.
 const char* signal_name(int signo) {
     switch (signo) {
         case SIGINT: return "SIGINT";
