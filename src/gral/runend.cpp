@@ -94,7 +94,7 @@ int endrun_signal() { return g_ending ? 0 : int(g_signal); }
 
 void endrun_if_signalled() {
     const int s = endrun_signal();
-    if (s) endrun(128 + s, std::string("ended by ") + signal_name(s) + "; the run is ended");
+    if (s) endrun(128 + s, std::string(signal_name(s)) + " received; the run is ended");
 }
 
 int run_program(void (*body)()) {

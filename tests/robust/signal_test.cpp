@@ -107,8 +107,8 @@ TEST(SignalEndsTheRun, AtAPrompt) {
             EXPECT_TRUE(r.signalled) << what;
             EXPECT_TRUE(r.exited) << what;
             EXPECT_EQ(r.status, 128 + s.signo) << what;
-            expect_end_line(r.err, std::string("tavernolisk: ended by ") + s.name +
-                                       "; the run is ended\n", what);
+            expect_end_line(r.err, std::string("tavernolisk: ") + s.name +
+                                       " received; the run is ended\n", what);
             expect_finished(p, dir, "prompt.ps", 2, what);
         }
 }
@@ -137,8 +137,8 @@ TEST(SignalEndsTheRun, InTheMiddleOfALongDrawing) {
             EXPECT_TRUE(r.signalled) << what;
             EXPECT_TRUE(r.exited) << what;
             EXPECT_EQ(r.status, 128 + s.signo) << what;
-            expect_end_line(r.err, std::string("tavernolisk: ended by ") + s.name +
-                                       "; the run is ended\n", what);
+            expect_end_line(r.err, std::string("tavernolisk: ") + s.name +
+                                       " received; the run is ended\n", what);
             // Ended in the drawing, before the next prompt.
             EXPECT_EQ(count_of(r.out.substr(r.out_at_signal), kPrompt), 0u) << what;
             expect_finished(p, dir, "dense.ps", 1, what);
