@@ -14,7 +14,7 @@ cmake_minimum_required(VERSION 3.24)
 
 get_filename_component(root "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
 set(committed "${root}/docs/ROUTINES.md")
-set(libraries gral math plot devps devqz curve stereo main)
+set(libraries gral math devapi plot devps devqz curve stereo main)
 
 # Markdown of one header's routines, appended to the variable named by out.
 function(index_header path out)

@@ -1,11 +1,11 @@
-// Long runs of both programs as processes: thousands of commands, pages and plot openings keep
+// Long runs of each program as a process: thousands of commands, pages and plot openings keep
 // the memory flat and end cleanly.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "progrun.h"
-#include "sessions.h"
+#include "programs.h"
 
 namespace {
 
@@ -31,13 +31,9 @@ std::string long_input(device d, int rounds) {
 }
 
 TEST(LongSession, MemoryStaysFlatOverThousandsOfCommands) {
-    struct programcase {
-        const char* path;
-        device dev;
-    } programs[] = {{TAV_PS_PROGRAM, device::ps}, {TAV_QZ_PROGRAM, device::qz}};
     // A sanitizer build keeps freed memory aside for a while; without that, growth is a leak.
     const std::vector<std::string> env = {"ASAN_OPTIONS=quarantine_size_mb=0:detect_leaks=1"};
-    for (const programcase& p : programs) {
+    for (const programcase& p : kPrograms) {
         const std::string dir = fresh_dir("long");
         progresult small = run_program_file(p.path, dir, long_input(p.dev, 100), env, 120);
         progresult large = run_program_file(p.path, dir, long_input(p.dev, 1000), env, 300);

@@ -1,5 +1,5 @@
-// Both programs run as processes and are sent SIGINT, SIGTERM or SIGHUP at a prompt and in the
-// middle of a long drawing, or lose the reader of their console output: each run ends in order,
+// Each program runs as a process and is sent SIGINT, SIGTERM or SIGHUP at a prompt and in the
+// middle of a long drawing, or loses the reader of its console output: each run ends in order,
 // with one line on standard error, its status, a finished plot file and no temporary file.
 #include <gtest/gtest.h>
 
@@ -14,19 +14,11 @@
 #include "expect_lines.h"
 #include "gs_check.h"
 #include "progrun.h"
-#include "sessions.h"
+#include "programs.h"
 
 namespace {
 
 using expect::count_of;
-
-struct programcase {
-    const char* name;
-    const char* path;
-    device dev;
-};
-
-const programcase kPrograms[] = {{"ps", TAV_PS_PROGRAM, device::ps}, {"qz", TAV_QZ_PROGRAM, device::qz}};
 
 struct signalcase {
     int signo;

@@ -1,4 +1,4 @@
-// End of input after every line of a whole session, for both programs run as processes: the
+// End of input after every line of a whole session, for each program run as a process: the
 // run ends at once with a message and a failure status, and every plot file is finished.
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include "expect_lines.h"
 #include "gs_check.h"
 #include "progrun.h"
-#include "sessions.h"
+#include "programs.h"
 
 using expect::count_of;
 
@@ -27,14 +27,6 @@ void expect_finished_plots(const std::string& dir, const std::string& what) {
         EXPECT_EQ(g.pages, int(count_of(ps, "%%Page:"))) << what << " " << name;
     }
 }
-
-struct programcase {
-    const char* name;
-    const char* path;
-    device dev;
-};
-
-const programcase kPrograms[] = {{"ps", TAV_PS_PROGRAM, device::ps}, {"qz", TAV_QZ_PROGRAM, device::qz}};
 
 TEST(TruncatedSession, EndOfInputAfterEveryLineEndsTheRunAndFinishesThePlot) {
     for (const programcase& p : kPrograms) {
