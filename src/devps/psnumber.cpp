@@ -12,11 +12,15 @@ namespace {
 // Common logarithm as real2charf1 takes it: the float product 0.4342945 * logf(v).
 float log10_like(float v) { return 0.4342945f * std::log(v); }
 
-// thr[j] is the smallest positive float v with int(log10_like(v)) >= j, j = 1..9: the integer
-// digits of a value v >= 1 are then 1 + the number of thresholds not above v. Found once by
-// bisection over the ordered float bit patterns (logf and the product are monotonic).
+// thr[j] is the smallest positive float v with int(log10_like(v)) >= j, j = 1..9 (thr[10] is
+// infinite): the integer digits of a value v >= 1 are then 1 + the number of thresholds not
+// above v. Found once by bisection over the ordered float bit patterns (logf and the product
+// are monotonic). The thresholds lie a factor of about 10 apart, so a binade [2^e, 2^(e+1))
+// holds at most one: binade[e] is the digit count of 2^e, and v in that binade has binade[e]
+// digits, or one more from thr[binade[e]] on.
 struct digit_thresholds {
-    float thr[10];
+    float thr[11];
+    int binade[34];  // e = 0..33 covers 1 <= v < 1e10
     digit_thresholds() {
         thr[0] = 0.0f;
         for (int j = 1; j <= 9; ++j) {
@@ -33,20 +37,24 @@ struct digit_thresholds {
             }
             std::memcpy(&thr[j], &hi, 4);
         }
+        thr[10] = HUGE_VALF;
+        for (int e = 0; e < 34; ++e) {
+            const float v = std::ldexp(1.0f, e);
+            int k = 1;
+            while (k <= 9 && v >= thr[k]) ++k;
+            binade[e] = k;
+        }
     }
 };
 
-const digit_thresholds& thresholds() {
-    static const digit_thresholds t;
-    return t;
-}
+const digit_thresholds kDigits;
 
 // 1 + int(log10_like(v)) for 1 <= v < 1e10.
 int int_digits(float v) {
-    static const float* const t = thresholds().thr;
-    int k = 1;
-    while (k <= 9 && v >= t[k]) ++k;
-    return k;
+    uint32_t bits;
+    std::memcpy(&bits, &v, 4);
+    const int k = kDigits.binade[int(bits >> 23) - 127];
+    return v >= kDigits.thr[k] ? k + 1 : k;
 }
 
 constexpr int kMax = 10;
@@ -54,7 +62,25 @@ constexpr char kPairs[] =
     "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
-constexpr int64_t kPow10[3] = {1, 10, 100};
+constexpr uint32_t kPow10[10] = {1,      10,      100,      1000,      10000,
+                                 100000, 1000000, 10000000, 100000000, 1000000000};
+
+// |x| * 10^d (d = 0..2) rounded to an integer, halves away from zero, exactly: |x| = m * 2^e
+// with an integer m < 2^24, so m * 10^d < 2^31 and the rounding is a shift with half a unit
+// added. For |x| <= 9.9e7 the exponent e is at most 3.
+uint64_t scaled_round(float x, int d) {
+    uint32_t bits;
+    std::memcpy(&bits, &x, 4);
+    const int biased = int(bits >> 23 & 0xffu);
+    uint64_t m = bits & 0x7fffffu;
+    if (biased != 0) m |= 0x800000u;
+    const int e = (biased == 0 ? 1 : biased) - 150;
+    m *= kPow10[d];
+    if (e >= 0) return m << e;
+    const int s = -e;
+    if (s > 40) return 0;  // below half a unit
+    return (m + (uint64_t(1) << (s - 1))) >> s;
+}
 
 }  // namespace
 
@@ -94,40 +120,36 @@ int ps_fix2(char* out, float x) {
         d = kMax - k - 2;
     }
     if (d < 0) return ps_fix2_general(out, x);
-    // Round |x| to d decimals: |x| * 10^d is exact in double (24-bit mantissa times at most
-    // 100), so rounding it to the nearest integer, halves away from zero, rounds the exact
-    // decimal value of the float as the number fields do.
-    const bool neg = x < 0.0f;
-    uint64_t q = uint64_t(std::round(double(std::fabs(x)) * double(kPow10[d])));
-    char buf[24];
-    int p = int(sizeof buf);
-    for (int i = 0; i < d; ++i) {
-        buf[--p] = char('0' + q % 10);
-        q /= 10;
+    // The text: sign, integer digits, point, d decimals, right-aligned in nchar characters;
+    // the integer digits are at most k (fewer only below a width step, as in " 9.99").
+    const uint64_t q = scaled_round(x, d);
+    uint32_t units;
+    char* p = out + nchar;
+    if (d == 2) {
+        units = uint32_t(q / 100);
+        p -= 2;
+        std::memcpy(p, kPairs + 2 * (q % 100), 2);
+    } else if (d == 1) {
+        units = uint32_t(q / 10);
+        *--p = char('0' + q % 10);
+    } else {
+        units = uint32_t(q);
     }
-    buf[--p] = '.';
-    // Integer digits two at a time in 32 bits (q < 1e8 after the decimals are taken).
-    uint32_t w = uint32_t(q);
+    if (q >= kPow10[9] || units >= kPow10[k]) return ps_fix2_general(out, x);
+    *--p = '.';
+    uint32_t w = units;
     while (w >= 100) {
-        const char* two = kPairs + 2 * (w % 100);
+        p -= 2;
+        std::memcpy(p, kPairs + 2 * (w % 100), 2);
         w /= 100;
-        buf[--p] = two[1];
-        buf[--p] = two[0];
     }
     if (w >= 10) {
-        buf[--p] = kPairs[2 * w + 1];
-        buf[--p] = kPairs[2 * w];
+        p -= 2;
+        std::memcpy(p, kPairs + 2 * w, 2);
     } else {
-        buf[--p] = char('0' + w);
+        *--p = char('0' + w);
     }
-    if (neg) buf[--p] = '-';
-    int len = int(sizeof buf) - p;
-    if (len > nchar) {
-        std::memset(out, '*', size_t(nchar));
-        return nchar;
-    }
-    int pad = nchar - len;
-    std::memset(out, ' ', size_t(pad));
-    std::memcpy(out + pad, buf + p, size_t(len));
+    if (x < 0.0f) *--p = '-';
+    while (p > out) *--p = ' ';
     return nchar;
 }

@@ -1,5 +1,6 @@
 // Half great circles on the lower hemisphere and the settings of their point count.
 #include <cmath>
+#include <cstring>
 
 #include "anglerad.h"
 #include "circles.h"
@@ -11,6 +12,31 @@
 #include "say.h"
 #include "vecmath.h"
 
+void unit_circle_points(float* xp, float* yp, int np, float t0, float dt) {
+    static float cos_t[mp], sin_t[mp], last_t;
+    static int kept_np = 0;
+    static float kept_t0, kept_dt;
+    const int n = np < 0 ? 0 : np;
+    // Compared bit for bit: every float, a NaN too, then gives the same points again.
+    const bool same = kept_np == n && std::memcmp(&kept_t0, &t0, sizeof t0) == 0 &&
+                      std::memcmp(&kept_dt, &dt, sizeof dt) == 0;
+    if (!same) {
+        last_t = t0;
+        for (int i = 0; i < n; ++i) {
+            last_t = t0 + dt * float(i);
+            cos_t[i] = std::cos(last_t);
+            sin_t[i] = std::sin(last_t);
+        }
+        kept_np = n;
+        kept_t0 = t0;
+        kept_dt = dt;
+    }
+    std::memcpy(xp, cos_t, sizeof(float) * size_t(n));
+    std::memcpy(yp, sin_t, sizeof(float) * size_t(n));
+    ptblock.pt = last_t;
+    ptblock.ipt = np + 1;
+}
+
 void dspgcfadn(const float* az, const float* dip, const int& n) {
     float t0 = 0.0f;
     float tpi = anglerad(5);
@@ -21,15 +47,8 @@ void dspgcfadn(const float* az, const float* dip, const int& n) {
     const int np = ptblock.np;
     float* xp = cc2dbuff.xp;
     float* yp = cc2dbuff.yp;
-    const float ptd = ptblock.ptd;
-    float t = 0.0f;
-    for (int ipt = 1; ipt <= np; ++ipt) {
-        t = ptd * float(ipt - 1);
-        xp[ipt - 1] = std::cos(t);
-        yp[ipt - 1] = std::sin(t);
-    }
-    ptblock.pt = t;
-    ptblock.ipt = np + 1;
+    // From 0 with the non-negative step of 0 to pi: 0 + ptd * i is ptd * i.
+    unit_circle_points(xp, yp, np, 0.0f, ptblock.ptd);
 
     float* xe = cc3dbuff.xe;
     float* ye = cc3dbuff.ye;

@@ -40,18 +40,9 @@ void dspscafaph(const float& az, const float& pl, const float& h, const float& t
     curve_setup(count, t1, t2);
 
     const int np = ptblock.np;
-    const float pti = ptblock.pti;
-    const float ptd = ptblock.ptd;
     float* xp = cc2dbuff.xp;
     float* yp = cc2dbuff.yp;
-    float t = pti;
-    for (int ipt = 1; ipt <= np; ++ipt) {
-        t = pti + ptd * float(ipt - 1);
-        xp[ipt - 1] = std::cos(t);
-        yp[ipt - 1] = std::sin(t);
-    }
-    ptblock.pt = t;
-    ptblock.ipt = np + 1;
+    unit_circle_points(xp, yp, np, ptblock.pti, ptblock.ptd);
 
     float* comp[3] = {cc3dbuff.xe, cc3dbuff.ye, cc3dbuff.ze};
     for (int i = 1; i <= 3; ++i) {
