@@ -65,20 +65,17 @@ constexpr char kPairs[] =
 constexpr uint32_t kPow10[10] = {1,      10,      100,      1000,      10000,
                                  100000, 1000000, 10000000, 100000000, 1000000000};
 
-// |x| * 10^d (d = 0..2) rounded to an integer, halves away from zero, exactly: |x| = m * 2^e
-// with an integer m < 2^24, so m * 10^d < 2^31 and the rounding is a shift with half a unit
-// added. For |x| <= 9.9e7 the exponent e is at most 3.
+// |x| * 10^d (d = 0..2) rounded to an integer, halves away from zero, exactly: a normal |x| is
+// m * 2^-s with an integer m < 2^24, so m * 10^d < 2^31 and the rounding is a shift with half a
+// unit added. Below 2^-17 (also zero and the subnormals) the result is 0.
 uint64_t scaled_round(float x, int d) {
     uint32_t bits;
     std::memcpy(&bits, &x, 4);
-    const int biased = int(bits >> 23 & 0xffu);
-    uint64_t m = bits & 0x7fffffu;
-    if (biased != 0) m |= 0x800000u;
-    const int e = (biased == 0 ? 1 : biased) - 150;
-    m *= kPow10[d];
-    if (e >= 0) return m << e;
-    const int s = -e;
-    if (s > 40) return 0;  // below half a unit
+    bits &= 0x7fffffffu;
+    const int s = 150 - int(bits >> 23);
+    if (s > 40) return 0;
+    const uint64_t m = uint64_t((bits & 0x7fffffu) | 0x800000u) * kPow10[d];
+    if (s <= 0) return m << -s;
     return (m + (uint64_t(1) << (s - 1))) >> s;
 }
 
@@ -95,61 +92,119 @@ int ps_fix2_general(char* out, float x) {
     return n;
 }
 
-int ps_fix2(char* out, float x) {
-    if (!(std::fabs(x) <= 9.9e7f)) return ps_fix2_general(out, x);
-    // Width and decimals as real2charf1 chooses them, in float arithmetic.
+namespace {
+
+// The rare texts that the fast path leaves to the general conversion, kept out of line.
+[[gnu::noinline]] int general_text(char* out, float x) { return ps_fix2_general(out, x); }
+
+// The digits of 0..999 left-aligned in the first three characters, their count in the fourth:
+// one 4-character copy writes the integer part of most coordinates.
+struct small_numbers {
+    char text[1000][4];
+    constexpr small_numbers() : text() {
+        for (int v = 0; v < 1000; ++v) {
+            const int n = v >= 100 ? 3 : v >= 10 ? 2 : 1;
+            int w = v;
+            for (int i = n - 1; i >= 0; --i) {
+                text[v][i] = char('0' + w % 10);
+                w /= 10;
+            }
+            text[v][3] = char(n);
+        }
+    }
+};
+constexpr small_numbers kSmall;
+
+// Writes the decimal digits of v so that they end just before p; returns their first character.
+inline char* put_digits(char* p, uint32_t v) {
+    if (v < 10) {
+        *--p = char('0' + v);
+        return p;
+    }
+    while (v >= 1000) {
+        p -= 2;
+        std::memcpy(p, kPairs + 2 * (v % 100), 2);
+        v /= 100;
+    }
+    if (v >= 100) {
+        p -= 3;
+        const uint32_t h = v / 100;
+        p[0] = char('0' + h);
+        std::memcpy(p + 1, kPairs + 2 * (v - 100 * h), 2);
+    } else if (v >= 10) {
+        p -= 2;
+        std::memcpy(p, kPairs + 2 * v, 2);
+    } else {
+        *--p = char('0' + v);
+    }
+    return p;
+}
+
+// Writes [blanks][-]units.fraction right-aligned in the nchar characters at out, the fraction
+// with d = 0..2 digits; units has at most the digits that nchar leaves.
+inline void put_fixed(char* out, int nchar, bool neg, uint32_t units, uint32_t fraction, int d) {
+    char* p = out + nchar - d - 1;
+    p[0] = '.';
+    if (d == 2) std::memcpy(p + 1, kPairs + 2 * fraction, 2);
+    if (d == 1) p[1] = char('0' + fraction);
+    p = put_digits(p, units);
+    if (neg) *--p = '-';
+    while (p > out) *--p = ' ';
+}
+
+// The texts wider than 10 characters with two decimals: 10 characters with fewer decimals.
+int wide_fix(char* out, float x, int k, bool neg) {
+    const int d = kMax - k - 2;
+    if (d < 0) return general_text(out, x);
+    const uint64_t q = scaled_round(x, d);
+    const uint32_t units = uint32_t(q / kPow10[d]);
+    if (q >= kPow10[9] || units >= kPow10[k]) return general_text(out, x);
+    put_fixed(out, kMax, neg, units, uint32_t(q % kPow10[d]), d);
+    return kMax;
+}
+
+// The text of ps_fix2, written where it is used.
+[[gnu::always_inline]] inline int fix2(char* out, float x) {
+    if (!(std::fabs(x) <= 9.9e7f)) return general_text(out, x);
+    // Integer digits k as real2charf1 counts them, in float arithmetic; the width is the sign,
+    // k digits, the point and two decimals.
     const float e = 0.01f + 1.0e-7f;
     const float xm = x - e, xp = x + e;
-    int k, nchar;
+    const bool neg = x < 0.0f;
+    int k = 1;
     if (xp <= -1.0f) {
         k = int_digits(-xm);
-        nchar = k + 4;
-    } else if (x < 0.0f) {
-        k = 1;
-        nchar = 5;
-    } else if (xm < 1.0f) {
-        k = 1;
-        nchar = 4;
-    } else {
+    } else if (!neg && !(xm < 1.0f)) {
         k = int_digits(xp);
-        nchar = k + 3;
     }
-    int d = 2;
-    if (nchar > kMax) {
-        nchar = kMax;
-        d = kMax - k - 2;
+    const int nchar = int(neg) + k + 3;
+    if (nchar > kMax) return wide_fix(out, x, k, neg);
+    // Hundredths below 10^9, as k <= 7 here; fewer integer digits than k only just below a
+    // width step, as in " 9.99".
+    const uint32_t q = uint32_t(scaled_round(x, 2));
+    const uint32_t units = q / 100;
+    if (units >= kPow10[k]) return general_text(out, x);
+    if (units < 1000 && kSmall.text[units][3] == k) {
+        // No blanks: the sign, the k digits (the copy's fourth character is overwritten by the
+        // point or a decimal, as nchar >= k + 3), the point and the decimals.
+        char* p = out;
+        if (neg) *p++ = '-';
+        std::memcpy(p, kSmall.text[units], 4);
+        p += k;
+        p[0] = '.';
+        std::memcpy(p + 1, kPairs + 2 * (q % 100), 2);
+        return nchar;
     }
-    if (d < 0) return ps_fix2_general(out, x);
-    // The text: sign, integer digits, point, d decimals, right-aligned in nchar characters;
-    // the integer digits are at most k (fewer only below a width step, as in " 9.99").
-    const uint64_t q = scaled_round(x, d);
-    uint32_t units;
-    char* p = out + nchar;
-    if (d == 2) {
-        units = uint32_t(q / 100);
-        p -= 2;
-        std::memcpy(p, kPairs + 2 * (q % 100), 2);
-    } else if (d == 1) {
-        units = uint32_t(q / 10);
-        *--p = char('0' + q % 10);
-    } else {
-        units = uint32_t(q);
-    }
-    if (q >= kPow10[9] || units >= kPow10[k]) return ps_fix2_general(out, x);
-    *--p = '.';
-    uint32_t w = units;
-    while (w >= 100) {
-        p -= 2;
-        std::memcpy(p, kPairs + 2 * (w % 100), 2);
-        w /= 100;
-    }
-    if (w >= 10) {
-        p -= 2;
-        std::memcpy(p, kPairs + 2 * w, 2);
-    } else {
-        *--p = char('0' + w);
-    }
-    if (x < 0.0f) *--p = '-';
-    while (p > out) *--p = ' ';
+    put_fixed(out, nchar, neg, units, q % 100, 2);
     return nchar;
+}
+
+}  // namespace
+
+int ps_fix2(char* out, float x) { return fix2(out, x); }
+
+int ps_fix2_pair(char* out, float x, float y) {
+    int n = fix2(out, x);
+    out[n++] = ' ';
+    return n + fix2(out + n, y);
 }

@@ -6,5 +6,8 @@
 // Finite values up to 9.9e7 in magnitude take a fast path without allocation.
 int ps_fix2(char* out, float x);
 
+// The texts of x and y with one blank between them (at most 21 characters); returns the length.
+int ps_fix2_pair(char* out, float x, float y);
+
 // The same text through the general conversion real2charf1, for any value.
 int ps_fix2_general(char* out, float x);

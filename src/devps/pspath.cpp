@@ -61,7 +61,10 @@ void lineto_run(const float* x, const float* y, int n, float* xo, float* yo) {
     }
     const char* op = psop(kLineOp);
     if (!op) return;
+    // The operator padded to 8 characters, copied whole behind each point; at most 6 count.
+    char opcopy[8] = {};
     const int oplen = int(std::strlen(op));
+    std::memcpy(opcopy, op, size_t(oplen));
     char block[8192];
     int used = 0;
     auto flush = [&] {
@@ -80,11 +83,9 @@ void lineto_run(const float* x, const float* y, int n, float* xo, float* yo) {
         }
         if (used > int(sizeof block) - 64) flush();
         char* p = block + used;
-        p += ps_fix2(p, xi);
+        p += ps_fix2_pair(p, xi, yi);
         *p++ = ' ';
-        p += ps_fix2(p, yi);
-        *p++ = ' ';
-        std::memcpy(p, op, size_t(oplen));
+        std::memcpy(p, opcopy, sizeof opcopy);
         p += oplen;
         *p++ = '\n';
         used = int(p - block);
