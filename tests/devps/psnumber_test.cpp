@@ -5,8 +5,11 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <random>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "psnumber.h"
 
@@ -19,6 +22,63 @@ std::string fast(float x) {
 std::string general(float x) {
     char b[16];
     return std::string(b, size_t(ps_fix2_general(b, x)));
+}
+
+float from_bits(uint32_t u) {
+    float x;
+    std::memcpy(&x, &u, sizeof x);
+    return x;
+}
+
+// The instrumented builds run a part of each class: every `thin`-th value.
+#if defined(__SANITIZE_ADDRESS__) || !defined(NDEBUG)
+constexpr int64_t kThin = 8;
+#else
+constexpr int64_t kThin = 1;
+#endif
+
+// A class of values: value(i) for i = 0..count-1; those beyond the clamping bound are skipped.
+struct value_class {
+    const char* name;
+    int64_t count;
+    std::function<float(int64_t)> value;
+};
+
+// Compares the fast and the general text of every thin-th value of the class on a few threads
+// and reports the first difference of each; returns the number of values compared.
+int64_t check_class(const value_class& c, int64_t thin) {
+    const int threads = 4;
+    std::vector<std::thread> pool;
+    std::vector<std::string> fault(threads);
+    std::vector<int64_t> checked(threads, 0);
+    for (int t = 0; t < threads; ++t) {
+        pool.emplace_back([&, t] {
+            char a[16], b[16];
+            for (int64_t i = t * thin; i < c.count; i += threads * thin) {
+                const float x = c.value(i);
+                if (!(std::fabs(x) <= 9.9e7f)) continue;  // the general conversion alone
+                const int na = ps_fix2(a, x);
+                const int nb = ps_fix2_general(b, x);
+                ++checked[t];
+                if (na != nb || std::memcmp(a, b, size_t(na)) != 0) {
+                    uint32_t bits;
+                    std::memcpy(&bits, &x, sizeof bits);
+                    char v[64];
+                    std::snprintf(v, sizeof v, "%.9g (bits %08x)", double(x), unsigned(bits));
+                    fault[t] = std::string(v) + ": fast \"" + std::string(a, size_t(na)) +
+                               "\", general \"" + std::string(b, size_t(nb)) + "\"";
+                    return;
+                }
+            }
+        });
+    }
+    for (auto& th : pool) th.join();
+    int64_t n = 0;
+    for (int t = 0; t < threads; ++t) {
+        EXPECT_EQ(fault[t], "") << c.name;
+        n += checked[t];
+    }
+    return n;
 }
 
 }  // namespace
@@ -75,4 +135,91 @@ TEST(PsNumber, FastPathEqualsGeneralConversion) {
     for (float x : {0.125f, 0.375f, 2.5f, -2.5f, 1234567.5f, 12345678.5f, 98999999.0f})
         check(x);
     EXPECT_GT(checked, 300000);
+}
+
+// Steps of k float patterns either side of x, ordered through zero: value(i) for i in 0..2k.
+float ulps_from(float x, int64_t steps) {
+    int32_t u;
+    std::memcpy(&u, &x, sizeof u);
+    int64_t ordered = u < 0 ? -int64_t(u & 0x7fffffff) : int64_t(u);
+    ordered += steps;
+    const uint32_t bits = ordered < 0 ? uint32_t(-ordered) | 0x80000000u : uint32_t(ordered);
+    return from_bits(bits);
+}
+
+// Every kind of boundary of the texts: exact halves of the last decimal (as floats) and the
+// floats nearest the decimal halves, the width steps, zeros, the clamping bounds and the widest
+// texts (ten characters with one or no decimal, as the Illustrator flavour writes them too).
+TEST(PsNumber, BoundaryClassesEqualGeneralConversion) {
+    const float widths[] = {1.0f, 10.0f, 100.0f, 1000.0f, 1.0e4f, 1.0e5f, 1.0e6f, 1.0e7f, 1.0e8f};
+    const int64_t kNear = 4096;  // float steps either side of a width step
+    const value_class classes[] = {
+        {"exact halves of hundredths, j/8 for odd j, |x| < 4096", 2 * 32768,
+         [](int64_t i) { return float(2 * (i - 32768) + 1) / 8.0f; }},
+        {"exact halves of hundredths up to 2^21 (none above), both signs", 2000000,
+         [](int64_t i) {
+             const float v = float(2 * (i / 2) * 8 + 1) / 8.0f;  // odd j below 2^24
+             return i % 2 ? -v : v;
+         }},
+        {"exact halves of tenths, n + 0.25 and n + 0.75, negative seven-digit texts up to 2^22",
+         800000,
+         [](int64_t i) { return -(1.0e6f + float(i / 2) * 4.0f + (i % 2 ? 0.75f : 0.25f)); }},
+        {"floats nearest the decimal halves (c + 0.5)/100 and their neighbours", 3 * 2000001,
+         [](int64_t i) {
+             const int64_t c = i / 3 - 1000000;
+             const float h = (float(c) + 0.5f) / 100.0f;
+             return i % 3 == 0 ? h : std::nextafter(h, i % 3 == 1 ? -1.0e9f : 1.0e9f);
+         }},
+        {"floats nearest the decimal halves of larger values", 3 * 1000000,
+         [](int64_t i) {
+             const double c = double(i / 3) * 997.0 + 0.5;  // up to about 1e9 hundredths
+             const float h = float(c / 100.0);
+             return i % 3 == 0 ? -h : std::nextafter(h, i % 3 == 1 ? -1.0e9f : 1.0e9f);
+         }},
+        {"width steps 10^j - 0.01, - 0.005 and 10^j, both signs, with their neighbours",
+         9 * 3 * 2 * (2 * kNear + 1),
+         [&](int64_t i) {
+             const int64_t s = i % (2 * kNear + 1) - kNear;
+             int64_t r = i / (2 * kNear + 1);
+             const bool neg = r % 2;
+             r /= 2;
+             const float offsets[3] = {-0.01f, -0.005f, 0.0f};
+             const float base = widths[r / 3] + offsets[r % 3];
+             return ulps_from(neg ? -base : base, s);
+         }},
+        {"zeros, subnormals, the smallest normals and tiny values", 2 * 200000,
+         [](int64_t i) {
+             // the patterns 0..100000 and from 2^-17 on, both signs: -0 is i = 1
+             const int64_t k = i / 2;
+             const uint32_t bits = k < 100000 ? uint32_t(k) : uint32_t(0x37000000 + (k - 100000) * 97);
+             return from_bits(i % 2 ? bits | 0x80000000u : bits);
+         }},
+        {"the clamping bounds +-9.9e7 with their neighbours", 2 * (2 * kNear + 1),
+         [&](int64_t i) {
+             const float b = i % 2 ? -9.9e7f : 9.9e7f;
+             return ulps_from(b, i / 2 - kNear);
+         }},
+        {"the widest texts: ten characters with one or no decimal", 3 * 300000,
+         [](int64_t i) {
+             const int64_t k = i / 3;
+             switch (i % 3) {
+                 case 0: return -(1.0e6f + float(k) * 29.9f);   // -1000000.0 .. -9999999.9
+                 case 1: return -(1.0e7f + float(k) * 297.0f);  // -10000000. .. -99000000.
+                 default: return 1.0e7f + float(k) * 297.0f;   //  10000000. ..  99000000.
+             }
+         }},
+    };
+    int64_t checked = 0;
+    for (const auto& c : classes) checked += check_class(c, kThin);
+    EXPECT_GT(checked, 13000000 / kThin);
+}
+
+// Every 251st float bit pattern of all magnitudes up to the clamping bound, both signs: over ten
+// million values.
+TEST(PsNumber, SweepOverAllFloatsEqualsGeneralConversion) {
+    const int64_t stride = 251;
+    const value_class all{"every 251st float bit pattern", (int64_t(1) << 32) / stride,
+                          [](int64_t i) { return from_bits(uint32_t(i * stride)); }};
+    const int64_t checked = check_class(all, kThin);
+    EXPECT_GE(checked, 10000000 / kThin);
 }
