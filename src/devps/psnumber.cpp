@@ -12,31 +12,40 @@ namespace {
 // Common logarithm as real2charf1 takes it: the float product 0.4342945 * logf(v).
 float log10_like(float v) { return 0.4342945f * std::log(v); }
 
+// The slack real2charf1 adds and takes off x before it counts the digits, for two decimals.
+const float kSlack = 0.01f + 1.0e-7f;
+
+// The smallest float of [a, b] (positive, pred(a) false, pred(b) true) at which pred, a
+// condition that once true stays true for larger values, is true: a bisection over the ordered
+// bit patterns.
+template <class Pred>
+float first_float(float a, float b, Pred pred) {
+    uint32_t lo, hi;
+    std::memcpy(&lo, &a, 4);
+    std::memcpy(&hi, &b, 4);
+    while (hi - lo > 1) {
+        const uint32_t mid = lo + (hi - lo) / 2;
+        float m;
+        std::memcpy(&m, &mid, 4);
+        if (pred(m)) hi = mid; else lo = mid;
+    }
+    float r;
+    std::memcpy(&r, &hi, 4);
+    return r;
+}
+
 // thr[j] is the smallest positive float v with int(log10_like(v)) >= j, j = 1..9 (thr[10] is
 // infinite): the integer digits of a value v >= 1 are then 1 + the number of thresholds not
-// above v. Found once by bisection over the ordered float bit patterns (logf and the product
-// are monotonic). The thresholds lie a factor of about 10 apart, so a binade [2^e, 2^(e+1))
-// holds at most one: binade[e] is the digit count of 2^e, and v in that binade has binade[e]
-// digits, or one more from thr[binade[e]] on.
+// above v (logf and the product are monotonic). The thresholds lie a factor of about 10 apart,
+// so a binade [2^e, 2^(e+1)) holds at most one: binade[e] is the digit count of 2^e, and v in
+// that binade has binade[e] digits, or one more from thr[binade[e]] on.
 struct digit_thresholds {
     float thr[11];
     int binade[34];  // e = 0..33 covers 1 <= v < 1e10
     digit_thresholds() {
         thr[0] = 0.0f;
-        for (int j = 1; j <= 9; ++j) {
-            uint32_t lo, hi;
-            float a = 1.0f, b = 1.0e10f;
-            std::memcpy(&lo, &a, 4);
-            std::memcpy(&hi, &b, 4);
-            // invariant: int(log(lo)) < j <= int(log(hi))
-            while (hi - lo > 1) {
-                uint32_t mid = lo + (hi - lo) / 2;
-                float m;
-                std::memcpy(&m, &mid, 4);
-                if (int(log10_like(m)) >= j) hi = mid; else lo = mid;
-            }
-            std::memcpy(&thr[j], &hi, 4);
-        }
+        for (int j = 1; j <= 9; ++j)
+            thr[j] = first_float(1.0f, 1.0e10f, [j](float v) { return int(log10_like(v)) >= j; });
         thr[10] = HUGE_VALF;
         for (int e = 0; e < 34; ++e) {
             const float v = std::ldexp(1.0f, e);
@@ -57,6 +66,23 @@ int int_digits(float v) {
     return v >= kDigits.thr[k] ? k + 1 : k;
 }
 
+// The values x >= 1 that real2charf1 gives n = 1..3 integer digits (x - slack >= 1, then
+// 1 + int(log10_like(x + slack)) = n) form the range [from[n], to[n]): both conditions, once
+// true, stay true for larger x.
+struct short_ranges {
+    float from[4], to[4];
+    short_ranges() {
+        auto digits = [](float x) { return x - kSlack >= 1.0f ? int_digits(x + kSlack) : 0; };
+        from[0] = to[0] = 0.0f;
+        for (int n = 1; n <= 3; ++n) {
+            from[n] = first_float(1.0f, 1.0e4f, [&](float x) { return digits(x) >= n; });
+            to[n] = first_float(1.0f, 1.0e4f, [&](float x) { return digits(x) >= n + 1; });
+        }
+    }
+};
+
+const short_ranges kShort;
+
 constexpr int kMax = 10;
 constexpr char kPairs[] =
     "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
@@ -65,18 +91,24 @@ constexpr char kPairs[] =
 constexpr uint32_t kPow10[10] = {1,      10,      100,      1000,      10000,
                                  100000, 1000000, 10000000, 100000000, 1000000000};
 
-// |x| * 10^d (d = 0..2) rounded to an integer, halves away from zero, exactly: a normal |x| is
-// m * 2^-s with an integer m < 2^24, so m * 10^d < 2^31 and the rounding is a shift with half a
-// unit added. Below 2^-17 (also zero and the subnormals) the result is 0.
+// |x| * f rounded to an integer, halves away from zero, exactly, for f <= 100 and a normal x
+// of bits `bits` (sign cleared) with 1 <= s = 150 - exponent field <= 63: |x| = m * 2^-s with an
+// integer m < 2^24, so m * f < 2^31 and the rounding is a shift with half a unit added.
+uint64_t round_normal(uint32_t bits, int s, uint32_t f) {
+    const uint64_t m = uint64_t((bits & 0x7fffffu) | 0x800000u) * f;
+    return (m + (uint64_t(1) << (s - 1))) >> s;
+}
+
+// |x| * 10^d (d = 0..2) rounded to an integer, halves away from zero, exactly. Below 2^-17
+// (also zero and the subnormals) the result is 0; from 2^23 on no shift is needed.
 uint64_t scaled_round(float x, int d) {
     uint32_t bits;
     std::memcpy(&bits, &x, 4);
     bits &= 0x7fffffffu;
     const int s = 150 - int(bits >> 23);
     if (s > 40) return 0;
-    const uint64_t m = uint64_t((bits & 0x7fffffu) | 0x800000u) * kPow10[d];
-    if (s <= 0) return m << -s;
-    return (m + (uint64_t(1) << (s - 1))) >> s;
+    if (s <= 0) return uint64_t((bits & 0x7fffffu) | 0x800000u) * kPow10[d] << -s;
+    return round_normal(bits, s, kPow10[d]);
 }
 
 }  // namespace
@@ -163,13 +195,12 @@ int wide_fix(char* out, float x, int k, bool neg) {
     return kMax;
 }
 
-// The text of ps_fix2, written where it is used.
-[[gnu::always_inline]] inline int fix2(char* out, float x) {
+// The text of ps_fix2 for every value.
+[[gnu::noinline]] int any_fix2(char* out, float x) {
     if (!(std::fabs(x) <= 9.9e7f)) return general_text(out, x);
     // Integer digits k as real2charf1 counts them, in float arithmetic; the width is the sign,
     // k digits, the point and two decimals.
-    const float e = 0.01f + 1.0e-7f;
-    const float xm = x - e, xp = x + e;
+    const float xm = x - kSlack, xp = x + kSlack;
     const bool neg = x < 0.0f;
     int k = 1;
     if (xp <= -1.0f) {
@@ -184,19 +215,31 @@ int wide_fix(char* out, float x, int k, bool neg) {
     const uint32_t q = uint32_t(scaled_round(x, 2));
     const uint32_t units = q / 100;
     if (units >= kPow10[k]) return general_text(out, x);
-    if (units < 1000 && kSmall.text[units][3] == k) {
-        // No blanks: the sign, the k digits (the copy's fourth character is overwritten by the
-        // point or a decimal, as nchar >= k + 3), the point and the decimals.
-        char* p = out;
-        if (neg) *p++ = '-';
-        std::memcpy(p, kSmall.text[units], 4);
-        p += k;
-        p[0] = '.';
-        std::memcpy(p + 1, kPairs + 2 * (q % 100), 2);
-        return nchar;
-    }
     put_fixed(out, nchar, neg, units, q % 100, 2);
     return nchar;
+}
+
+// The text of ps_fix2, written where it is used: a value of 1 to 999.99 with as many integer
+// digits as real2charf1 counts (most coordinates of a page) takes the shortest road, the n
+// digits (the copy's fourth character is overwritten by the point), the point and the
+// decimals; all others the road of any value.
+[[gnu::always_inline]] inline int fix2(char* out, float x) {
+    if (x >= kShort.from[1] && x < kShort.to[3]) {
+        uint32_t bits;  // 1 <= x < 1000: 14 <= s <= 23
+        std::memcpy(&bits, &x, 4);
+        const uint32_t q = uint32_t(round_normal(bits, 150 - int(bits >> 23), 100));
+        const uint32_t units = q / 100;
+        if (units < 1000) {
+            const int n = kSmall.text[units][3];
+            if (x >= kShort.from[n] && x < kShort.to[n]) {
+                std::memcpy(out, kSmall.text[units], 4);
+                out[n] = '.';
+                std::memcpy(out + n + 1, kPairs + 2 * (q - 100 * units), 2);
+                return n + 3;
+            }
+        }
+    }
+    return any_fix2(out, x);
 }
 
 }  // namespace

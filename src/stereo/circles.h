@@ -28,10 +28,15 @@ struct cc3dbuff_t {
 };
 inline cc3dbuff_t cc3dbuff{};
 
-// Writes cos t and sin t of the np running points t = t0 + dt * (i - 1), i = 1..np, into xp and
-// yp, and leaves the running point at the last of them. The values are kept from call to call,
-// so that circles of the same points cost no trigonometry.
-void unit_circle_points(float* xp, float* yp, int np, float t0, float dt);
+// cos t and sin t of the np running points t = t0 + dt * (i - 1), i = 1..np, at cos_t[i - 1]
+// and sin_t[i - 1]; the running point is left at the last of them. The values stay until the
+// next call and are kept from call to call, so that circles of the same points cost no
+// trigonometry.
+struct circle_points {
+    const float* cos_t;
+    const float* sin_t;
+};
+circle_points unit_circle_points(int np, float t0, float dt);
 
 // Settings of the points per half great circle: np in and out, inter the settings mode.
 void sdspgc(int& np, const int& inter);

@@ -12,7 +12,7 @@
 #include "say.h"
 #include "vecmath.h"
 
-void unit_circle_points(float* xp, float* yp, int np, float t0, float dt) {
+circle_points unit_circle_points(int np, float t0, float dt) {
     static float cos_t[mp], sin_t[mp], last_t;
     static int kept_np = 0;
     static float kept_t0, kept_dt;
@@ -31,10 +31,9 @@ void unit_circle_points(float* xp, float* yp, int np, float t0, float dt) {
         kept_t0 = t0;
         kept_dt = dt;
     }
-    std::memcpy(xp, cos_t, sizeof(float) * size_t(n));
-    std::memcpy(yp, sin_t, sizeof(float) * size_t(n));
     ptblock.pt = last_t;
     ptblock.ipt = np + 1;
+    return {cos_t, sin_t};
 }
 
 void dspgcfadn(const float* az, const float* dip, const int& n) {
@@ -45,10 +44,10 @@ void dspgcfadn(const float* az, const float* dip, const int& n) {
     scptend(101, 1);
 
     const int np = ptblock.np;
-    float* xp = cc2dbuff.xp;
-    float* yp = cc2dbuff.yp;
     // From 0 with the non-negative step of 0 to pi: 0 + ptd * i is ptd * i.
-    unit_circle_points(xp, yp, np, 0.0f, ptblock.ptd);
+    const circle_points c = unit_circle_points(np, 0.0f, ptblock.ptd);
+    const float* xp = c.cos_t;
+    const float* yp = c.sin_t;
 
     float* xe = cc3dbuff.xe;
     float* ye = cc3dbuff.ye;

@@ -40,9 +40,9 @@ void dspscafaph(const float& az, const float& pl, const float& h, const float& t
     curve_setup(count, t1, t2);
 
     const int np = ptblock.np;
-    float* xp = cc2dbuff.xp;
-    float* yp = cc2dbuff.yp;
-    unit_circle_points(xp, yp, np, ptblock.pti, ptblock.ptd);
+    const circle_points points = unit_circle_points(np, ptblock.pti, ptblock.ptd);
+    const float* xp = points.cos_t;
+    const float* yp = points.sin_t;
 
     float* comp[3] = {cc3dbuff.xe, cc3dbuff.ye, cc3dbuff.ze};
     for (int i = 1; i <= 3; ++i) {
