@@ -16,8 +16,8 @@ struct axf_t {
 inline axf_t axf{};
 
 struct cc2dbuff_t {
-    float xp[mp];  // cos t, user-unit x, or azimuth (radians); scratch
-    float yp[mp];  // sin t, user-unit y, or plunge (radians); scratch
+    float xp[mp];  // user-unit x or azimuth (radians); scratch
+    float yp[mp];  // user-unit y or plunge (radians); scratch
 };
 inline cc2dbuff_t cc2dbuff{};
 
