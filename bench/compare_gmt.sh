@@ -22,11 +22,17 @@ has_gmt=0
 command -v gmt > /dev/null && has_gmt=1
 
 # Start and end of each run in seconds (bash's clock, read without starting a process). The
-# program and cat take turns; psxy, a hundred times slower, runs after them.
-: > t_prog; : > t_cat; : > t_gmt
+# program and cat take turns, first each replacing its file of the run before (as a repeated
+# plot replaces its file: the kernel then first frees the old file's pages), then each writing
+# a new file (the old one removed outside the timing). psxy, a hundred times slower, runs after.
+: > t_prog; : > t_cat; : > t_prog_new; : > t_cat_new; : > t_gmt
 for i in $(seq "$runs"); do
   t0=$EPOCHREALTIME; "$prog" < session.txt > /dev/null; echo "$t0 $EPOCHREALTIME" >> t_prog
   t0=$EPOCHREALTIME; cat net.ps > copy.ps; echo "$t0 $EPOCHREALTIME" >> t_cat
+done
+for i in $(seq "$runs"); do
+  rm -f net.ps; t0=$EPOCHREALTIME; "$prog" < session.txt > /dev/null; echo "$t0 $EPOCHREALTIME" >> t_prog_new
+  rm -f copy.ps; t0=$EPOCHREALTIME; cat net.ps > copy.ps; echo "$t0 $EPOCHREALTIME" >> t_cat_new
 done
 if [ $has_gmt = 1 ]; then
   for i in $(seq $gmt_runs); do
@@ -35,16 +41,18 @@ if [ $has_gmt = 1 ]; then
     echo "$t0 $EPOCHREALTIME" >> t_gmt
   done
 fi
+
 # Median duration of the runs in a file, microseconds.
 median() {
   awk '{printf "%.0f\n", ($2 - $1) * 1e6}' "$1" | sort -n |
     awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'
 }
-tp=$(median t_prog); tc=$(median t_cat)
+tp=$(median t_prog); tc=$(median t_cat); tpn=$(median t_prog_new); tcn=$(median t_cat_new)
 echo "dense standard net: $points points drawn, plot file $bytes bytes; medians of $runs runs"
-awk -v t="$tp" -v n="$points" -v b="$bytes" -v c="$tc" 'BEGIN {
-  printf "tavernolisk_ps, start to closed plot file: %.1f ms, %.3f us per point, %.0f MB of plot per s\n", t / 1000, t / n, b / t
-  printf "cat copying the plot file:                  %.1f ms; tavernolisk_ps takes %.2f times as long\n", c / 1000, t / c }'
+awk -v t="$tp" -v n="$points" -v b="$bytes" -v c="$tc" -v tn="$tpn" -v cn="$tcn" 'BEGIN {
+  printf "tavernolisk_ps, start to closed plot file:  %.1f ms, %.3f us per point, %.0f MB of plot per s\n", t / 1000, t / n, b / t
+  printf "cat copying the plot file:                  %.1f ms; tavernolisk_ps takes %.2f times as long\n", c / 1000, t / c
+  printf "the same into new files: tavernolisk_ps %.1f ms, cat %.1f ms; %.2f times as long\n", tn / 1000, cn / 1000, tn / cn }'
 if [ $has_gmt = 1 ]; then
   tg=$(median t_gmt)
   awk -v t="$tp" -v g="$tg" -v n="$points" -v r=$gmt_runs 'BEGIN {

@@ -137,7 +137,8 @@ TEST(PsNumber, FastPathEqualsGeneralConversion) {
     EXPECT_GT(checked, 300000);
 }
 
-// Steps of k float patterns either side of x, ordered through zero: value(i) for i in 0..2k.
+// The float `steps` places from x along the ordered floats (negative steps downwards, across
+// zero from one sign to the other).
 float ulps_from(float x, int64_t steps) {
     int32_t u;
     std::memcpy(&u, &x, sizeof u);
@@ -154,8 +155,12 @@ TEST(PsNumber, BoundaryClassesEqualGeneralConversion) {
     const float widths[] = {1.0f, 10.0f, 100.0f, 1000.0f, 1.0e4f, 1.0e5f, 1.0e6f, 1.0e7f, 1.0e8f};
     const int64_t kNear = 4096;  // float steps either side of a width step
     const value_class classes[] = {
-        {"exact halves of hundredths, j/8 for odd j, |x| < 4096", 2 * 32768,
-         [](int64_t i) { return float(2 * (i - 32768) + 1) / 8.0f; }},
+        {"exact halves of hundredths, j/8 for odd j, |x| < 8192, and their neighbours",
+         3 * 2 * 32768,
+         [](int64_t i) {
+             const float h = float(2 * (i / 3 - 32768) + 1) / 8.0f;
+             return i % 3 == 0 ? h : std::nextafter(h, i % 3 == 1 ? -1.0e9f : 1.0e9f);
+         }},
         {"exact halves of hundredths up to 2^21 (none above), both signs", 2000000,
          [](int64_t i) {
              const float v = float(2 * (i / 2) * 8 + 1) / 8.0f;  // odd j below 2^24
@@ -191,7 +196,8 @@ TEST(PsNumber, BoundaryClassesEqualGeneralConversion) {
          [](int64_t i) {
              // the patterns 0..100000 and from 2^-17 on, both signs: -0 is i = 1
              const int64_t k = i / 2;
-             const uint32_t bits = k < 100000 ? uint32_t(k) : uint32_t(0x37000000 + (k - 100000) * 97);
+             const uint32_t bits =
+                 k < 100000 ? uint32_t(k) : uint32_t(0x37000000 + (k - 100000) * 97);
              return from_bits(i % 2 ? bits | 0x80000000u : bits);
          }},
         {"the clamping bounds +-9.9e7 with their neighbours", 2 * (2 * kNear + 1),
