@@ -27,7 +27,10 @@ float first_float(float a, float b, Pred pred) {
         const uint32_t mid = lo + (hi - lo) / 2;
         float m;
         std::memcpy(&m, &mid, 4);
-        if (pred(m)) hi = mid; else lo = mid;
+        if (pred(m))
+            hi = mid;
+        else
+            lo = mid;
     }
     float r;
     std::memcpy(&r, &hi, 4);

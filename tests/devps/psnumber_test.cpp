@@ -211,7 +211,7 @@ TEST(PsNumber, BoundaryClassesEqualGeneralConversion) {
              switch (i % 3) {
                  case 0: return -(1.0e6f + float(k) * 29.9f);   // -1000000.0 .. -9999999.9
                  case 1: return -(1.0e7f + float(k) * 297.0f);  // -10000000. .. -99000000.
-                 default: return 1.0e7f + float(k) * 297.0f;   //  10000000. ..  99000000.
+                 default: return 1.0e7f + float(k) * 297.0f;    //  10000000. ..  99000000.
              }
          }},
     };
