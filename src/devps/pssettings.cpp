@@ -114,7 +114,7 @@ bool pssettings_write(int unit, const pssettings_t& s) {
     ftext<14> rec = pssettings_record(s);
     uwrite(unit, rec.sv());
     uwrite(unit, std::string(14, ' '));
-    return uclose(unit);
+    return ucommit(unit);
 }
 
 void pssettings_show(const pssettings_t& s) {

@@ -122,5 +122,5 @@ bool qzwritesettings(int setup, int alias) {
                          char('0' + (alias >= 0 && alias <= 9 ? alias : 0))};
     uwrite(kSettingsUnit, rec, 4);
     uwrite(kSettingsUnit, " ");
-    return uclose(kSettingsUnit);
+    return ucommit(kSettingsUnit);
 }

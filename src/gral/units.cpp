@@ -26,6 +26,7 @@ struct file_unit {
     std::string target; // written through a temporary file: the file it goes over, else ""
     uway way = uway::read;
     bool failed = false;
+    bool durable = false;  // uclose forces the temporary's content to disk before the rename
 };
 
 file_unit g_files[kMaxUnits];
@@ -310,13 +311,20 @@ bool ufailed(int unit) {
     return u && u->f && (u->failed || std::ferror(u->f));
 }
 
+bool ucommit(int unit) {
+    file_unit* u = file_of(unit);
+    if (!u || !u->f) return false;
+    u->durable = true;
+    return uclose(unit);
+}
+
 bool uclose(int unit) {
     file_unit* u = file_of(unit);
     if (!u || !u->f) return false;
     const bool temporary = !u->target.empty();
     bool ok = !u->failed && !std::ferror(u->f);
     if (u->way != uway::read && std::fflush(u->f) != 0) ok = false;
-    if (temporary && ok && fsync(fileno(u->f)) != 0) ok = false;
+    if (temporary && ok && u->durable && fsync(fileno(u->f)) != 0) ok = false;
     if (std::fclose(u->f) != 0) ok = false;
     if (temporary) {
         if (ok && std::rename(u->real.c_str(), u->target.c_str()) != 0) ok = false;

@@ -41,6 +41,9 @@ bool uisopen(int unit);             // a file is open on the unit
 std::string upath(int unit);        // the path given when the unit was opened ("" when closed)
 bool ufailed(int unit);             // a write on the unit has failed since it was opened
 bool uclose(int unit);              // closes; false when written data may not have reached the file
+// Closes like uclose, and for `replace` and `append` first forces the new content to the disk,
+// so that the rename cannot outlive the data in a power failure (small files such as settings).
+bool ucommit(int unit);
 void uflush(int unit);              // writes out what the unit holds buffered
 // Removes the temporary file of every unit still open, leaving the units as they are; safe in a
 // signal handler, for a run that exits at once.
