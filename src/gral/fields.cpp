@@ -253,31 +253,37 @@ freeval free_real(ctext text, float& v) {
     int b = 0, e = 0;
     if (!first_token(text, b, e)) return freeval::none;
     // Grammar: [sign] (digits [. [digits]] | . digits) [(E|e|D|d) [sign] digits | sign digits].
-    char s[80];
-    int n = 0, i = b;
+    // The mantissa is kept as 0.DDD... times 10^point: leading zeros dropped, at most kKeep
+    // significant digits, and a last 1 standing for any non-zero digit beyond them, so that the
+    // value rounds as the whole text would however many digits it has.
+    constexpr int kKeep = 120;  // more than the 112 a float's rounding can depend on
+    char s[kKeep + 24];
+    s[0] = '0';
+    s[1] = '.';
+    int n = 2, i = b;
     auto at = [&](int k) { return k < e ? text[k] : '\0'; };
     auto digit = [](char c) { return c >= '0' && c <= '9'; };
     bool neg = false;
     if (at(i) == '+' || at(i) == '-') neg = text[i++] == '-';
-    int mant_digits = 0;
-    while (digit(at(i))) {
-        if (n < 60) s[n++] = text[i];
+    int mant_digits = 0, point = 0;
+    bool beyond = false;  // a non-zero digit beyond the kept ones
+    auto take = [&](char c, bool integer) {
         ++mant_digits;
-        ++i;
-    }
-    int skipped = mant_digits > 60 ? mant_digits - 60 : 0;  // integer digits beyond the buffer
-    if (at(i) == '.') {
-        if (skipped == 0 && n < 70) s[n++] = '.';
-        ++i;
-        while (digit(at(i))) {
-            if (skipped == 0 && n < 70) s[n++] = text[i];
-            ++mant_digits;
-            ++i;
+        if (n == 2 && c == '0') {
+            if (!integer) --point;  // a zero between the point and the first significant digit
+            return;
         }
+        if (integer) ++point;
+        if (n < 2 + kKeep) s[n++] = c;
+        else if (c != '0') beyond = true;
+    };
+    while (digit(at(i))) take(text[i++], true);
+    if (at(i) == '.') {
+        ++i;
+        while (digit(at(i))) take(text[i++], false);
     }
     if (mant_digits == 0) return freeval::bad;
     int expo = 0;
-    bool has_exp = false;
     char c = at(i);
     if (c == 'E' || c == 'e' || c == 'D' || c == 'd' || c == '+' || c == '-') {
         if (c != '+' && c != '-') ++i;
@@ -289,22 +295,21 @@ freeval free_real(ctext text, float& v) {
             ++i;
         }
         if (eneg) expo = -expo;
-        has_exp = true;
     }
     if (i != e) return freeval::bad;
-    expo += skipped;
-    if (has_exp || skipped) n += std::snprintf(s + n, sizeof s - size_t(n), "e%d", expo);
     float r = 0.0f;
-    auto res = std::from_chars(s, s + n, r);
-    if (res.ec == std::errc::result_out_of_range) {
-        // Below the float range the value is zero; above it the value cannot be read.
-        double d = 0.0;
-        auto rd = std::from_chars(s, s + n, d);
-        bool tiny = rd.ec == std::errc() ? d < 1.0 : expo < 0;
-        if (!tiny) return freeval::bad;
-        r = 0.0f;
-    } else if (res.ec != std::errc() || res.ptr != s + n) {
-        return freeval::bad;
+    if (n > 2) {  // otherwise every digit is zero
+        if (beyond) s[n++] = '1';
+        expo += point;
+        n += std::snprintf(s + n, sizeof s - size_t(n), "e%d", expo);
+        auto res = std::from_chars(s, s + n, r);
+        if (res.ec == std::errc::result_out_of_range) {
+            // Below the float range the value is zero; above it the value cannot be read.
+            if (expo > 0) return freeval::bad;
+            r = 0.0f;
+        } else if (res.ec != std::errc() || res.ptr != s + n) {
+            return freeval::bad;
+        }
     }
     v = neg ? -r : r;
     return freeval::value;

@@ -143,3 +143,36 @@ TEST(Fields, FreeRealRead) {
     EXPECT_EQ(free_real(std::string(30, '1'), v), freeval::value);
     EXPECT_FLOAT_EQ(v, 1.1111111e29f);
 }
+
+// However many digits a real is written with, leading zeros included, it reads as its value,
+// rounded as the whole text: a digit far beyond the others still decides a tie.
+TEST(Fields, FreeRealReadOfManyDigits) {
+    const std::string z70(70, '0'), z200(200, '0');
+    const std::string tie = "1.000000059604644775390625";  // halfway between 1 and the next float
+    const float above_one = std::nextafter(1.0f, 2.0f);
+    struct {
+        std::string text;
+        float v;
+    } cases[] = {
+        {std::string(76, '0') + "5", 5.0f},
+        {"0." + z70 + "5e70", 0.5f},
+        {"-0." + z200 + "25E202", -25.0f},
+        {std::string(61, '0') + "12.5" + z70, 12.5f},
+        {"1" + std::string(37, '0') + "." + z200, 1.0e37f},
+        {"0." + z70, 0.0f},
+        {std::string(90, '0') + "e99999", 0.0f},
+        {"0." + z200 + "1", 0.0f},
+        {tie, 1.0f},
+        {tie + z200 + "1", above_one},
+        {tie + "0000001e0", above_one},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        float r = -7.0f;
+        EXPECT_EQ(free_real(c.text, r), freeval::value);
+        EXPECT_EQ(r, c.v);
+    }
+    float r = 0.0f;
+    EXPECT_EQ(free_real(std::string(80, '0') + "4e38", r), freeval::bad);  // beyond the range
+    EXPECT_EQ(free_real("0." + z200 + "4e239", r), freeval::bad);
+}

@@ -312,3 +312,18 @@ TEST(ColourFile, TabsCarriageReturnsAndEntriesOverSeveralLines) {
     EXPECT_EQ(t.out.find("ERROR"), std::string::npos);
     EXPECT_FALSE(uisopen(20));
 }
+
+// Components written with many digits, leading zeros included, read as their values.
+TEST(ColourFile, ComponentsWithManyDigits) {
+    startup();
+    write_file("digits.txt", "1\n0 " + std::string(76, '0') + "5 0." + std::string(70, '0') +
+                                 "5e72 " + std::string(64, '0') + "12.5" + std::string(70, '0') +
+                                 " Long\n1 0 0 0 Ink\n");
+    const transcript t = run_console("300\ndigits.txt\n99\n", [] { scolortable(2); });
+    EXPECT_FALSE(t.ended);
+    EXPECT_EQ(t.out.find("ERROR"), std::string::npos) << t.out;
+    EXPECT_EQ(plt2blk.red[0], 5.0f);
+    EXPECT_EQ(plt2blk.green[0], 50.0f);
+    EXPECT_EQ(plt2blk.blue[0], 12.5f);
+    EXPECT_EQ(pltcharblk.colornam[0].str(), "Long    ");
+}
