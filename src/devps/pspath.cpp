@@ -29,20 +29,35 @@ void clamp_line(const char* label, float points) {
     uwrite(iocom.iuout, s);
 }
 
-// Clamps a coordinate beyond +-9.9e7 points to that bound, with a warning box naming the
-// routine; axis is 'x' or 'y'.
-void clamp(float& v, char axis, ctext routine) {
-    if (!(v > kPsmax) && !(v < -kPsmax)) return;  // also lets a NaN pass
+// Whether a clamp box for the axis is shown: one for x and one for y until the user next
+// answers on the console, so that a drawing full of far points asks for Return at most twice.
+bool clamp_box_due(char axis) {
+    const int bit = axis == 'x' ? 1 : 2;
+    if (console_replies() != psdevstate.clampreply) psdevstate.clampshown = 0;
+    if (psdevstate.clampshown & bit) return false;
+    psdevstate.clampshown |= bit;
+    return true;
+}
+
+}  // namespace
+
+void psclamp(float& v, char axis, ctext routine) {
+    if (v <= kPsmax && v >= -kPsmax) return;
     const bool high = v > kPsmax;
+    const float given = v;
+    v = high ? kPsmax : -kPsmax;
+    if (!clamp_box_due(axis)) return;
     warninghead(routine, " 8.0", "19-03-2009");
     char label[32];
     std::snprintf(label, sizeof label, "%c in meters =", axis);
-    clamp_line(label, v);
-    v = high ? kPsmax : -kPsmax;
+    clamp_line(label, given);
     std::snprintf(label, sizeof label, "==> reset to %c%s =", axis, high ? "max" : "min");
     clamp_line(label, v);
     warningtail00();
+    psdevstate.clampreply = console_replies();  // the box's own Return does not count
 }
+
+namespace {
 
 // The line "x y op".
 void coord_line(float x, float y, const char* op) {
@@ -76,8 +91,8 @@ void lineto_run(const float* x, const float* y, int n, float* xo, float* yo) {
         float xi = x[i], yi = y[i];
         if (!(xi <= kPsmax && xi >= -kPsmax && yi <= kPsmax && yi >= -kPsmax)) {
             flush();  // the warning box may end the run, which finishes the file
-            clamp(xi, 'x', "pslineto   ");
-            clamp(yi, 'y', "pslineto   ");
+            psclamp(xi, 'x', "pslineto   ");
+            psclamp(yi, 'y', "pslineto   ");
             if (xo) xo[i] = xi;
             if (yo) yo[i] = yi;
         }
@@ -107,8 +122,8 @@ void pslineto_c(const float* x, const float* y, int n) { lineto_run(x, y, n, nul
 
 void psmoveto(float& x, float& y, const int& mode) {
     endrun_if_signalled();  // between two paths: a long drawing stops here when asked to
-    clamp(x, 'x', "psmoveto   ");
-    clamp(y, 'y', "psmoveto   ");
+    psclamp(x, 'x', "psmoveto   ");
+    psclamp(y, 'y', "psmoveto   ");
     psstrokepath();
     if (mode == 0) {
         if (const char* op = psop(kMoveOp)) coord_line(x, y, op);

@@ -107,6 +107,8 @@ void text_ps(float x, float y, ctext s, int row, int col) {
 // Text of flavour 3: one Illustrator text object, the angle carried by its matrix.
 void text_ai(float x, float y, ctext s, int col) {
     psstrokepath();
+    if (!std::isfinite(x)) psclamp(x, 'x', "detext2    ");  // finite values go as they are
+    if (!std::isfinite(y)) psclamp(y, 'y', "detext2    ");
     const int align = col >= 1 && col <= 3 ? col - 1 : 0;
     const float leading = 1.64f * psparams.pstextsize;
     const float t = rad(plt2blk.txtangle);

@@ -14,6 +14,8 @@
 struct psdevstate_t {
     int failshown;   // 1 once the write failure of the current plot file has been reported
     int closedok;    // 1 when the last plot file closed reached its file completely; psend
+    unsigned long clampreply;  // console replies read when the last clamp box closed
+    int clampshown;            // clamp boxes shown since then: bit 1 for x, bit 2 for y
 };
 inline psdevstate_t psdevstate{};
 
@@ -57,6 +59,11 @@ struct psline {
     // Writes the line on the plot file's unit.
     void write() const { uwrite(psparams.ipsunit, b, size_t(n)); }
 };
+
+// Clamps a coordinate beyond +-9.9e7 points, or one that is not finite, to the bound (a NaN to
+// the lower one), with a warning box naming the routine; axis is 'x' or 'y'. After a box for an
+// axis, further clamps of it are silent until the next console reply.
+void psclamp(float& v, char axis, ctext routine);
 
 // Line-to lines through n points (device points) of read-only arrays; clamped values are used
 // but not stored back.

@@ -58,6 +58,13 @@ int macroman_to_utf8(const char* s, int n, char* out) {
 
 double image_y(const qz_context* c, float y) { return double(c->w->height) - double(y); }
 
+// A coordinate that is not finite becomes a far one (a NaN a far negative one), so that Cairo
+// never gets it.
+float finite(float v) {
+    constexpr float kFar = 1.0e6f;  // pixels: off any window, well inside Cairo's range
+    return std::isfinite(v) ? v : v > 0.0f ? kFar : -kFar;
+}
+
 void use_colour(qz_context* c, const float* rgba) {
     cairo_set_source_rgba(c->cr, rgba[0], rgba[1], rgba[2], rgba[3]);
 }
@@ -159,11 +166,13 @@ void qz_set_fill_rgb(qz_context* c, float r, float g, float b, float a) {
 void qz_begin_path(qz_context* c) { end_path(c); }
 
 void qz_move_to(qz_context* c, float x, float y) {
+    x = finite(x), y = finite(y);
     cairo_move_to(c->cr, x, image_y(c, y));
     note_point(c, x, image_y(c, y));
 }
 
 void qz_line_to(qz_context* c, float x, float y) {
+    x = finite(x), y = finite(y);
     cairo_line_to(c->cr, x, image_y(c, y));
     note_point(c, x, image_y(c, y));
 }
@@ -210,7 +219,7 @@ float qz_context_font_size(const qz_context* c) { return c->font_size; }
 
 float qz_context_line_width(const qz_context* c) { return float(cairo_get_line_width(c->cr)); }
 
-void qz_set_text_position(qz_context* c, float x, float y) { c->tx = x, c->ty = y; }
+void qz_set_text_position(qz_context* c, float x, float y) { c->tx = finite(x), c->ty = finite(y); }
 
 qz_point qz_get_text_position(qz_context* c) { return {c->tx, c->ty}; }
 
@@ -221,6 +230,7 @@ void qz_show_text(qz_context* c, const char* s, int n) {
 }
 
 void qz_show_text_at(qz_context* c, float x, float y, const char* s, int n) {
+    x = finite(x), y = finite(y);
     qz_point adv = show_bytes(c, x, y, s, n);
     c->tx = x + adv.x;
     c->ty = y + adv.y;

@@ -19,8 +19,9 @@
 namespace {
 
 Display* g_dpy = nullptr;    // the display connection, opened at first need
-bool g_dpy_failed = false;   // no display could be opened: not tried again
-bool g_dpy_lost = false;     // the connection broke: it is never used again
+bool g_dpy_failed = false;   // no display could be opened: tried again by the next window
+bool g_dpy_lost = false;     // the connection broke: not used again, replaced for the next window
+bool g_dpy_retry = false;    // the last window is gone: a failed or lost display is tried again
 bool g_have_screen_override = false;
 qz_rect g_screen_override{};
 qz_window* g_windows = nullptr;
@@ -85,6 +86,15 @@ void release_at_exit() {
     FcFini();
 }
 
+// Closes the connection (a lost one only frees its memory) and forgets how the last try went.
+void forget_display() {
+    pipe_guard guard;
+    if (g_dpy) XCloseDisplay(g_dpy);
+    g_dpy = nullptr;
+    g_dpy_failed = false;
+    g_dpy_lost = false;
+}
+
 void release_later() {
     static bool registered = false;
     if (!registered) std::atexit(release_at_exit);
@@ -92,9 +102,12 @@ void release_later() {
 }
 
 // The display of the windows, opened at the first call; nullptr when there is none (or the
-// connection was lost).
+// connection was lost). Once the last window is gone, a display that failed or was lost is
+// tried again, once, at the next call.
 Display* display() {
     release_later();
+    if ((g_dpy_lost || g_dpy_failed) && g_dpy_retry && !g_windows) forget_display();
+    g_dpy_retry = false;
     if (g_dpy_lost || g_dpy_failed) return nullptr;
     if (g_dpy) return g_dpy;
     pipe_guard guard;
@@ -191,6 +204,8 @@ void serve_events() {
             copy_box(w, e.x, e.y, e.x + e.width, e.y + e.height);
         } else if (ev.type == MapNotify) {
             w->shown = true;
+        } else if (ev.type == DestroyNotify && ev.xdestroywindow.window == w->xwin) {
+            w->xwin = 0;  // destroyed from outside: the plot goes on off-screen
         }  // closing requests and the rest: nothing to do
     }
     if (!connection_lost()) XFlush(d);
@@ -270,7 +285,7 @@ void qz_set_screen_bounds(const qz_rect* r) {
 }
 
 qz_window* qz_window_create(const qz_rect& content) {
-    release_later();
+    Display* d = display();  // before the window counts, so that a new plot tries again
     qz_window* w = new qz_window{};
     w->port.w = w;
     w->content = content;
@@ -284,7 +299,6 @@ qz_window* qz_window_create(const qz_rect& content) {
     w->next = g_windows;
     g_windows = w;
 
-    Display* d = display();
     if (!d) {
         unotice("no display can be opened; the plot window cannot be shown "
                 "(the plot is drawn off-screen)");
@@ -353,16 +367,20 @@ qz_port* qz_window_port(qz_window* w) { return &w->port; }
 bool qz_window_on_display(const qz_window* w) { return w && w->xwin != 0 && !g_dpy_lost; }
 
 qz_rect qz_window_bounds(qz_window* w, int region) {
+    pipe_guard guard;
+    if (w->xwin) serve_events();  // may find the window destroyed or the connection lost
     if (!w->xwin || connection_lost()) {
         qz_rect r = w->content;
         if (region == kQzRegionTitleBar) r.bottom = r.top;
         return r;
     }
-    pipe_guard guard;
-    serve_events();
     int x, y;
     content_origin(w, x, y);
-    qz_rect c{y, x, y + w->height, x + w->width};
+    // The live size: the window may have been resized from outside.
+    XWindowAttributes a;
+    int width = w->width, height = w->height;
+    if (XGetWindowAttributes(g_dpy, w->xwin, &a)) width = a.width, height = a.height;
+    qz_rect c{y, x, y + height, x + width};
     if (region == kQzRegionContent || region == kQzRegionPort) return c;
     long ext[4];
     frame_extents(w, ext);
@@ -396,17 +414,13 @@ void qz_window_dispose(qz_window* w) {
     if (w->gc) XFreeGC(g_dpy, w->gc);
     cairo_surface_destroy(w->image);
     delete w;
+    if (!g_windows) g_dpy_retry = true;
 }
 
 unsigned long qz_window_xid(const qz_window* w) { return w ? w->xwin : 0; }
 
 void qz_close_display() {
-    if (g_windows) return;
-    pipe_guard guard;
-    if (g_dpy) XCloseDisplay(g_dpy);
-    g_dpy = nullptr;
-    g_dpy_failed = false;
-    g_dpy_lost = false;
+    if (!g_windows) forget_display();
 }
 
 void qz_wait_input(int fd) {

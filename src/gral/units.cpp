@@ -65,6 +65,8 @@ struct console_t {
     void (*wait)(int) = nullptr;
 } g_con;
 
+unsigned long g_replies = 0;  // console lines read
+
 file_unit* file_of(int unit) {
     if (unit < 0 || unit >= kMaxUnits || unit == kConsoleIn || unit == kConsoleOut) return nullptr;
     return &g_files[unit];
@@ -232,7 +234,9 @@ ustat uread(int unit, std::string& line) {
             line.clear();
             return ustat::error;
         }
-        return console_line(line);
+        const ustat st = console_line(line);
+        if (st == ustat::ok) ++g_replies;
+        return st;
     }
     line.clear();
     file_unit* u = file_of(unit);
@@ -384,3 +388,4 @@ std::string console_errors() { return g_con.err; }
 void console_clear_output() { g_con.out.clear(); }
 void units_confine(const std::string& dir) { g_confine = dir; }
 void console_set_wait(void (*wait_for_input)(int)) { g_con.wait = wait_for_input; }
+unsigned long console_replies() { return g_replies; }

@@ -72,3 +72,6 @@ void units_confine(const std::string& dir);
 // when a signal has come, or after a fraction of a second (it is then called again).
 // The window device uses it to serve its window while the console waits.
 void console_set_wait(void (*wait_for_input)(int fd));
+
+// The number of console lines read so far: a change tells that the user has answered since.
+unsigned long console_replies();

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "plotrec.h"
 #include "psparams.h"
 #include "pstest.h"
+#include "pswrite.h"
 #include "units.h"
 
 class PsPath : public PsTest {};
@@ -130,15 +132,75 @@ TEST_F(PsPath, CoordinatesBeyondTheLimitAreClamped) {
               (lines{"np", "0.00 0.00 M", " 99000000. -99000000. L", "sk"}));
 }
 
-// A coordinate that is not a number is not clamped; its text is the one of the conversion.
-TEST_F(PsPath, NotANumberPassesTheClamp) {
-    ps_open_by_hand("nan.ps", 2);
-    float x = std::nanf(""), y = 2.0f;
-    transcript t = run_console("\n", [&] { psmoveto(x, y, 0); });
-    EXPECT_EQ(t.out.find("in meters"), std::string::npos) << t.out;
-    EXPECT_EQ(count_lines_with(t.out, " Cannot get size of real ="), 1);
-    EXPECT_TRUE(std::isnan(x));
-    EXPECT_EQ(ps_close_lines_raw("nan.ps"), (lines{"    NaN 2.00 moveto"}));
+// A coordinate that is not finite is clamped with the same box: an infinity to its side's
+// bound, a NaN (which has no side) to the lower one. No NaN or INF reaches the file.
+TEST_F(PsPath, NonFiniteCoordinatesAreClamped) {
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::nanf("");
+    struct {
+        float x, y;
+        lines box;
+        std::string line;
+    } cases[] = {
+        {inf, 2.0f, {" x in meters =        INF", " ==> reset to xmax =  0.349E+05"}, " 99000000. 2.00 moveto"},
+        {2.0f, -inf, {" y in meters =       -INF", " ==> reset to ymin = -0.349E+05"}, "2.00 -99000000. moveto"},
+        {nan, 2.0f, {" x in meters =        NaN", " ==> reset to xmin = -0.349E+05"}, "-99000000. 2.00 moveto"},
+        {2.0f, -nan, {" y in meters =        NaN", " ==> reset to ymin = -0.349E+05"}, "2.00 -99000000. moveto"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        ps_open_by_hand("nonfinite.ps", 2);
+        psdevstate = {};  // no reply between the cases: each is a command of its own
+        float x = c.x, y = c.y;
+        transcript t = run_console("\n", [&] { psmoveto(x, y, 0); });
+        const lines out = split_lines(t.out);
+        auto at = std::search(out.begin(), out.end(), c.box.begin(), c.box.end());
+        EXPECT_NE(at, out.end()) << t.out;
+        EXPECT_EQ(count_lines_with(t.out, "subroutine psmoveto"), 1);
+        EXPECT_EQ(count_lines_with(t.out, "Cannot get size of real"), 0);
+        EXPECT_TRUE(std::isfinite(x) && std::isfinite(y));
+        EXPECT_EQ(ps_close_lines("nonfinite.ps"), (lines{c.line}));
+    }
+}
+
+// In a drawing full of far points only the first clamp of x and the first of y show a box (each
+// waiting for Return); the others are silent until the user next answers, and every point is
+// clamped all the same.
+TEST_F(PsPath, OneClampBoxPerAxisUntilTheNextReply) {
+    ps_open_by_hand("many.ps", 1);
+    iocom.lpause = 1;
+    const float inf = std::numeric_limits<float>::infinity();
+    std::vector<float> x(300, 2.0e8f), y(300, -inf);
+    x[0] = 1.0f, y[0] = 1.0f;
+    x[150] = std::nanf("");
+    int boxes = 0, boxes_after_reply = 0;
+    transcript t = run_console("\n\nreply\n\n\n", [&] {
+        deline(x.data(), y.data(), 300);
+        float xm = 3.0e8f, ym = 3.0e8f;
+        psmoveto(xm, ym, 0);  // the same command: still silent
+        boxes = count_lines_with(console_output(), "in meters =");
+        std::string line;
+        ureadline(kConsoleIn, line);
+        EXPECT_EQ(line, "reply");
+        deline(x.data(), y.data(), 300);
+        boxes_after_reply = count_lines_with(console_output(), "in meters =") - boxes;
+    });
+    EXPECT_FALSE(t.ended) << t.out;
+    EXPECT_EQ(boxes, 2) << t.out;
+    EXPECT_EQ(boxes_after_reply, 2) << t.out;
+    EXPECT_EQ(count_lines_with(t.out, "HIT RETURN"), 4);
+    const lines got = ps_close_lines("many.ps");
+    ASSERT_EQ(got.size(), 2 * (3 + 299) + 1);  // np, move, 299 line-tos, stroke; then the move
+    EXPECT_EQ(got[1], "1.00 1.00 M");
+    EXPECT_EQ(got[2], " 99000000. -99000000. L");
+    EXPECT_EQ(got[1 + 150], "-99000000. -99000000. L");
+    EXPECT_EQ(got[300], " 99000000. -99000000. L");
+    EXPECT_EQ(got[302], " 99000000.  99000000. M");
+    EXPECT_EQ(std::vector<std::string>(got.begin() + 303, got.end()),
+              std::vector<std::string>(got.begin(), got.begin() + 302));
+    for (const std::string& l : got) {
+        EXPECT_EQ(l.find("NaN"), std::string::npos);
+        EXPECT_EQ(l.find("INF"), std::string::npos);
+    }
 }
 
 TEST_F(PsPath, ExactLimitIsNotClamped) {

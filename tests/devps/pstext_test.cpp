@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,26 @@ TEST_F(PsText, NorthInIllustrator) {
     EXPECT_EQ(ps_close_lines("north.ps"),
               (lines{"/_Helvetica 14 23.25 0 0 z [  0.866  0.500 -0.500  0.866   297.6   421.0]e",
                      "(North)t T"}));
+}
+
+// The Illustrator text object writes a far position as it is, but one that is not finite is
+// clamped with the box of the path writer, naming the text entry.
+TEST_F(PsText, IllustratorTextAtANonFinitePlaceIsClamped) {
+    ps_open_by_hand("far.ps", 3);
+    plt2blk.just = 1;
+    plt2blk.txtangle = 0.0f;
+    transcript t = run_console("\n\n", [] {
+        detext2(1.0e9f, 2.0f, "Far");
+        detext2(std::numeric_limits<float>::infinity(), std::nanf(""), "Lost");
+    });
+    EXPECT_EQ(count_lines_with(t.out, "subroutine detext2"), 2) << t.out;
+    EXPECT_NE(t.out.find(" ==> reset to xmax =  0.349E+05\n"), std::string::npos);
+    EXPECT_NE(t.out.find(" ==> reset to ymin = -0.349E+05\n"), std::string::npos);
+    EXPECT_EQ(ps_close_lines("far.ps"),
+              (lines{"/_Helvetica 14 23.25 0 0 z [  1.000  0.000  0.000  1.000 1000000000.0     2.0]e",
+                     "(Far)t T",
+                     "/_Helvetica 14 23.25 0 0 z [  1.000  0.000  0.000  1.000 99000000.0 -99000000.0]e",
+                     "(Lost)t T"}));
 }
 
 TEST_F(PsText, PlainTextAndItsColour) {

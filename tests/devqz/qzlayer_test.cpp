@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "console_run.h"
 #include "qzplat.h"
@@ -136,6 +138,45 @@ TEST_F(QzLayer, DrawingReachesTheWindowWithOriginBottomLeft) {
     qz_window_dispose(w);
 }
 
+// Coordinates that are not finite never reach Cairo: an infinity is a far point on its side, a
+// NaN a far point below or left, and the context goes on drawing.
+TEST_F(QzLayer, NonFiniteCoordinatesAreFarPoints) {
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::nanf("");
+    qz_window* w = qz_window_create(qz_rect{100, 100, 300, 400});
+    qz_context* c = qz_context_begin(qz_window_port(w));
+    qz_set_antialias(c, false);
+    stroke(c, 3, 150, 20, inf, 20);    // to the right edge and beyond: row 180 from the top
+    stroke(c, 3, 100, 150, 100, nan);  // straight down from row 50
+    stroke(c, 3, -inf, 120, 50, 120);  // from the left edge: row 80
+    EXPECT_EQ(qz_window_pixel(w, 299, 180), 0x000000u);
+    EXPECT_EQ(qz_window_pixel(w, 100, 150), 0x000000u);
+    EXPECT_EQ(qz_window_pixel(w, 100, 40), 0xffffffu);  // above its start
+    EXPECT_EQ(qz_window_pixel(w, 0, 80), 0x000000u);
+    qz_set_text_position(c, nan, inf);
+    qz_show_text_at(c, nan, 10, "x", 1);
+    const qz_point p = qz_get_text_position(c);
+    EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
+    stroke(c, 3, 10, 100, 40, 100);  // the context still draws
+    EXPECT_EQ(qz_window_pixel(w, 25, 100), 0x000000u);
+    qz_context_end(qz_window_port(w), c);
+    qz_window_dispose(w);
+}
+
+// The bounds are the live window's: after a resize from outside they show its new size.
+TEST_F(QzLayer, BoundsFollowAResizeFromOutside) {
+    qz_window* w = qz_window_create(qz_rect{100, 100, 300, 400});
+    qz_window_show(w);
+    ASSERT_TRUE(qz_window_on_display(w));
+    XResizeWindow(other, Window(qz_window_xid(w)), 250, 120);
+    XSync(other, False);
+    const qz_rect r = qz_window_bounds(w, kQzRegionContent);
+    EXPECT_EQ(r.top, 100);
+    EXPECT_EQ(r.left, 100);
+    EXPECT_EQ(r.bottom, 220);
+    EXPECT_EQ(r.right, 350);
+    qz_window_dispose(w);
+}
+
 TEST_F(QzLayer, CoveredOrCollapsedWindowIsRepainted) {
     qz_window* w = qz_window_create(qz_rect{50, 50, 250, 250});
     qz_window_show(w);
@@ -208,23 +249,31 @@ TEST_F(QzLayer, SigpipeIsLeftToTheProgram) {
     EXPECT_FALSE(sigismember(&mask, SIGPIPE));
 }
 
+// A new server, and a window shown on it with its context begun; err: the layer's standard error.
+qz_context* window_on_fresh_server(qz_window*& w, std::string& err) {
+    qz_close_display();
+    if (!xvfb_start("640x480x24")) return nullptr;
+    qz_context* c = nullptr;
+    err = run_console("", [&] {
+              w = qz_window_create(qz_rect{44, 100, 436, 400});
+              qz_window_show(w);
+              c = qz_context_begin(qz_window_port(w));
+          }).err;
+    return c;
+}
+
 // The X server goes away with a window open: one line on standard error, and the window goes on
 // off-screen until it is disposed of.
 TEST(QzLayerLostServer, WindowGoesOnOffScreen) {
-    qz_close_display();
-    ASSERT_TRUE(xvfb_start("640x480x24"));
     qz_window* w = nullptr;
-    qz_context* c = nullptr;
-    transcript t = run_console("", [&] {
-        w = qz_window_create(qz_rect{44, 100, 436, 400});
-        qz_window_show(w);
-        c = qz_context_begin(qz_window_port(w));
-        stroke(c, 3, 0, 20, 300, 20);
-    });
+    std::string err;
+    qz_context* c = window_on_fresh_server(w, err);
+    ASSERT_NE(c, nullptr);
+    stroke(c, 3, 0, 20, 300, 20);
     ASSERT_TRUE(qz_window_on_display(w));
-    EXPECT_EQ(t.err, "");
+    EXPECT_EQ(err, "");
     xvfb_stop();
-    t = run_console("", [&] {
+    transcript t = run_console("", [&] {
         for (int i = 0; i < 50; ++i) stroke(c, 3, 0, float(30 + i), 300, float(30 + i));
         serve();
         qz_rect r = qz_window_bounds(w, kQzRegionContent);
@@ -236,6 +285,52 @@ TEST(QzLayerLostServer, WindowGoesOnOffScreen) {
     EXPECT_NE(t.err.find("connection to the display is lost"), std::string::npos) << t.err;
     EXPECT_EQ(qz_window_pixel(w, 150, 392 - 40), 0x000000u);  // still drawn into its image
     qz_context_end(qz_window_port(w), c);
+    qz_window_dispose(w);
+    qz_close_display();
+}
+
+// A window killed from outside (its client's connection cut by the server) or a server gone:
+// the window goes on off-screen, and the next window tries the display again.
+TEST(QzLayerLostServer, NextWindowTriesTheDisplayAgain) {
+    qz_window* w = nullptr;
+    std::string err;
+    qz_context* c = window_on_fresh_server(w, err);
+    ASSERT_NE(c, nullptr);
+    ASSERT_TRUE(qz_window_on_display(w));
+    Display* other = XOpenDisplay(xvfb_display().c_str());
+    ASSERT_NE(other, nullptr);
+    XKillClient(other, Window(qz_window_xid(w)));
+    XSync(other, False);
+    XCloseDisplay(other);
+    transcript t = run_console("", [&] {
+        for (int i = 0; i < 50 && qz_window_on_display(w); ++i) {
+            stroke(c, 3, 0, float(30 + i), 300, float(30 + i));
+            serve();
+        }
+        qz_context_end(qz_window_port(w), c);
+        qz_window_dispose(w);
+    });
+    EXPECT_NE(t.err.find("connection to the display is lost"), std::string::npos) << t.err;
+
+    t = run_console("", [&] { w = qz_window_create(qz_rect{44, 100, 436, 400}); });
+    EXPECT_EQ(t.err, "");
+    EXPECT_TRUE(qz_window_on_display(w));  // a new connection to the same server
+    qz_window_show(w);
+    EXPECT_EQ(qz_window_bounds(w, kQzRegionContent).right, 400);
+    qz_window_dispose(w);
+
+    xvfb_stop();
+    t = run_console("", [&] {
+        w = qz_window_create(qz_rect{44, 100, 436, 400});  // the old connection: found lost
+        qz_window_show(w);
+        serve();
+        qz_window_dispose(w);
+    });
+    EXPECT_FALSE(qz_window_on_display(w = nullptr));
+    t = run_console("", [&] { w = qz_window_create(qz_rect{44, 100, 436, 400}); });
+    EXPECT_FALSE(qz_window_on_display(w));  // tried again, and no server answers
+    EXPECT_NE(t.err.find("no display can be opened"), std::string::npos) << t.err;
+    EXPECT_EQ(std::count(t.err.begin(), t.err.end(), '\n'), 1) << t.err;
     qz_window_dispose(w);
     qz_close_display();
 }

@@ -76,6 +76,30 @@ std::string earlier_plot(const std::string& file) {
     return read_file(file);
 }
 
+// A scale of 1e38 makes every coordinate of a net infinite or not a number: each drawing
+// command shows one clamp box for x and one for y (each waiting for Return), and the plot holds
+// only finite numbers.
+TEST(PsExtremeScale, HugeScaleGivesOneClampBoxPerAxisAndAValidPlot) {
+    std::remove("huge.ps");
+    std::string out, err;
+    const std::string scale = "13\ny\n\n\n1e38\n\n\n1e38\n";
+    int status = whole_run("\n200\n" + ps_open("huge.ps") + scale + "600\n\n\n601\n\n\n9999\n\n",
+                           &out, &err);
+    EXPECT_EQ(status, 0) << err;
+    EXPECT_EQ(count_of(out, " x in meters ="), 2u) << out;
+    EXPECT_EQ(count_of(out, " y in meters ="), 2u);
+    EXPECT_EQ(count_of(out, "Cannot get size of real"), 0u);
+    const std::string ps = read_file("huge.ps");
+    EXPECT_EQ(ps.find("NaN"), std::string::npos);
+    EXPECT_EQ(ps.find("INF"), std::string::npos);
+    EXPECT_NE(ps.find("-99000000."), std::string::npos);
+    EXPECT_TRUE(ends_with(ps, "%%EOF\n"));
+    EXPECT_EQ(count_of(ps, "%%Page:"), 1u);
+    // Rendered, not measured: the bounding-box device needs seconds for each line that long.
+    EXPECT_TRUE(gs_png("huge.ps", "huge.png"));
+    std::remove("huge.png");
+}
+
 TEST(PsWriteFault, FullDiskIsReportedWithTheFileNameAndNoSuccess) {
     const std::string before = earlier_plot("full.ps");
     std::string out, err;

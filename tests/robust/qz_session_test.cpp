@@ -38,6 +38,16 @@ TEST(QzStop, EndOfInputWithTheWindowOpenDisposesOfIt) {
     EXPECT_EQ(view.qzwindow, nullptr);
 }
 
+// A scale of 1e38 (coordinates infinite or not a number) draws nets without a box or a fault.
+TEST(QzExtremeScale, HugeScaleDrawsWithoutAFault) {
+    std::string out, err;
+    int status = whole_run("\n200\n" + qz_open() + "13\ny\n\n\n1e38\n\n\n1e38\n600\n601\n9999\n\n",
+                           &out, &err);
+    EXPECT_EQ(status, 0) << err;
+    EXPECT_EQ(out.find("WARNING"), std::string::npos) << out;
+    EXPECT_EQ(view.qzwindow, nullptr);
+}
+
 TEST(QzWriteFault, UnwritableSettingsFileIsReportedAndTheOldOneKeptWhole) {
     const char* file = "wendo1_ini_u.txt";
     const std::string old = " 2 0\n \n";
