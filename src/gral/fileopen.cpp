@@ -3,6 +3,8 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 
 #include "boxes.h"
@@ -35,15 +37,45 @@ uway status_way(ctext status) {
     return s == "old" ? uway::read : s == "append" ? uway::append : uway::replace;
 }
 
+// The last path that could not be opened and why: the system's error number, or 0 for a file
+// that is not a regular one. Empty when no path was tried (a cancelled dialog).
+struct open_failure {
+    std::string path;
+    int error = 0;
+};
+open_failure g_failure;
+
 // Opens path on unit: an existing readable regular file for reading; otherwise a regular file
 // (or none yet) that is written through a temporary file and replaces it when closed. Anything
 // else (a directory, a device, a pipe, which could block the open) is refused before it is
 // opened.
 bool open_path(int unit, const std::string& path, uway way) {
-    if (path.empty() || path.find('\0') != std::string::npos) return false;
+    g_failure = {};
+    if (path.empty()) return false;
+    g_failure.path = path;
+    if (path.find('\0') != std::string::npos) {
+        g_failure.error = EINVAL;
+        return false;
+    }
     struct stat st;
-    if (stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return false;
-    return ufopen(unit, path, way);
+    if (stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        g_failure.error = S_ISDIR(st.st_mode) ? EISDIR : 0;
+        return false;
+    }
+    errno = 0;
+    if (ufopen(unit, path, way)) return true;
+    g_failure.error = errno;
+    return false;
+}
+
+// The name line of a failed open, then the reason when a path was tried. The name is the
+// caller's (all its characters), or in the dialog way the path typed there, if any.
+void failure_lines(ctext fname, bool dialog) {
+    const bool tried = !g_failure.path.empty();
+    uwrite(iocom.iuout, " COULD NOT OPEN FILE " + (dialog && tried ? g_failure.path : fname.str()));
+    if (tried)
+        uwrite(iocom.iuout, std::string(" ") + (g_failure.error ? std::strerror(g_failure.error)
+                                                                : "Not a regular file"));
 }
 
 }  // namespace
@@ -91,14 +123,14 @@ void opef2(vtext fname, ctext descr, const int& unit, ctext status, const int& f
 
         if (flag == 1) {
             errorhead(kId);
-            uwrite(iocom.iuout, " COULD NOT OPEN FILE " + std::string(fname.p, size_t(fname.n)));
+            failure_lines(fname, dialog);
             uwrite(iocom.iuout, " for unit = " + fi(unit, 4));
             uwrite(iocom.iuout, " ===> STOPPING EXECUTION");
             errortail00();
             endrun(2, "run stopped");
         }
         warninghead(kId);
-        uwrite(iocom.iuout, " COULD NOT OPEN FILE " + std::string(fname.p, size_t(fname.n)));
+        failure_lines(fname, dialog);
         uwrite(iocom.iuout, " ===> RETRYING");
         // The silent way reads nothing of its own: without the box's pause it would retry at
         // once, for ever; the pause lets the user make the file openable first.

@@ -326,8 +326,13 @@ TEST(QzLayerLostServer, NextWindowTriesTheDisplayAgain) {
         serve();
         qz_window_dispose(w);
     });
-    EXPECT_FALSE(qz_window_on_display(w = nullptr));
+    EXPECT_NE(t.err.find("connection to the display is lost"), std::string::npos) << t.err;
+    // No server to be had (the display number may already serve another test's server).
+    const char* display = getenv("DISPLAY");
+    const std::string keep = display ? display : "";
+    unsetenv("DISPLAY");
     t = run_console("", [&] { w = qz_window_create(qz_rect{44, 100, 436, 400}); });
+    if (!keep.empty()) setenv("DISPLAY", keep.c_str(), 1);
     EXPECT_FALSE(qz_window_on_display(w));  // tried again, and no server answers
     EXPECT_NE(t.err.find("no display can be opened"), std::string::npos) << t.err;
     EXPECT_EQ(std::count(t.err.begin(), t.err.end(), '\n'), 1) << t.err;

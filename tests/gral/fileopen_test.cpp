@@ -23,9 +23,11 @@ std::string frame(const std::string& descr) {
     return expect::frame_head(kName) + " OPENING " + descr + " FILE\n" + expect::frame_tail();
 }
 
-std::string retry_box(const std::string& fname) {
-    return expect::warning_head(kName) + " COULD NOT OPEN FILE " + fname + "\n ===> RETRYING\n" +
-           expect::pause() + expect::slash_line();
+// The retry box: the name, the reason when a path was tried, the retry line and the pause.
+std::string retry_box(const std::string& fname, const std::string& reason = "") {
+    return expect::warning_head(kName) + " COULD NOT OPEN FILE " + fname + "\n" +
+           (reason.empty() ? "" : " " + reason + "\n") + " ===> RETRYING\n" + expect::pause() +
+           expect::slash_line();
 }
 
 bool exists(const char* path) {
@@ -66,6 +68,21 @@ TEST(FileOpen, CancelledDialogWarnsAndAsksAgain) {
     EXPECT_TRUE(exists("again.ps"));
 }
 
+// A plot file name typed in the dialog that cannot be opened: the box names it as typed (not the
+// caller's name) and gives the system's reason.
+TEST(FileOpen, DialogFailureNamesThePathTypedAndTheReason) {
+    iocom_standard();
+    ftext<50> fname("taver_nolisk.ps");
+    transcript t = run_console("  no/such/dir/plot.ps \n\ngood.ps\n", [&] {
+        opef2(fname, ftext<35>("postcript plot"), 50, "unknown", 0);
+        uclose(50);
+    });
+    const std::string once = frame("postcript plot") + " Choose postcript plot file name\n";
+    EXPECT_EQ(t.out, once + retry_box("no/such/dir/plot.ps", "No such file or directory") + once);
+    EXPECT_EQ(fname.str(), "good.ps" + std::string(43, ' '));
+    EXPECT_FALSE(exists("taver_nolisk.ps"));
+}
+
 TEST(FileOpen, OldStatusNeedsAnExistingRegularFile) {
     iocom_standard();
     write_file("colours.txt", "1 2 3\n");
@@ -80,8 +97,10 @@ TEST(FileOpen, OldStatusNeedsAnExistingRegularFile) {
     });
     EXPECT_FALSE(t.ended);
     const std::string once = frame("color table input") + " Choose color table input file name\n";
-    const std::string box = retry_box("x" + std::string(24, ' '));
-    EXPECT_EQ(t.out, once + box + once + box + once + box + once);
+    // Each box names the path typed in the dialog and the reason it could not be opened.
+    EXPECT_EQ(t.out, once + retry_box("missing.txt", "No such file or directory") + once +
+                         retry_box(".", "Is a directory") + once +
+                         retry_box("/dev/null", "Not a regular file") + once);
     EXPECT_EQ(fname.str(), "colours.txt" + std::string(14, ' '));
     EXPECT_FALSE(exists("missing.txt"));
 }
@@ -129,7 +148,7 @@ TEST(FileOpen, FlagOneStopsTheRunWhenTheFileCannotBeOpened) {
     EXPECT_EQ(t.err, "tavernolisk: run stopped\n");
     EXPECT_EQ(t.out, frame("color table input") + expect::error_head(kName) +
                          " COULD NOT OPEN FILE absent.txt" + std::string(15, ' ') +
-                         "\n for unit =   20\n ===> STOPPING EXECUTION\n" + expect::pause() +
+                         "\n No such file or directory\n for unit =   20\n ===> STOPPING EXECUTION\n" + expect::pause() +
                          expect::star_line());
 }
 
@@ -147,8 +166,8 @@ TEST(FileOpen, SilentWayOpensTheGivenNameAndRetriesIt) {
     fname = "nothere.txt";
     t = run_console("\n", [&] { opef2(fname, ftext<35>("data"), 21, "old", 2); });
     EXPECT_TRUE(t.ended);
-    EXPECT_EQ(t.out.substr(0, (frame("data") + retry_box(fname.str())).size()),
-              frame("data") + retry_box(fname.str()));
+    const std::string box = retry_box(fname.str(), "No such file or directory");
+    EXPECT_EQ(t.out.substr(0, (frame("data") + box).size()), frame("data") + box);
     EXPECT_NE(t.out.find(frame("data"), 1), std::string::npos);
 
     // With the pause switch off the retry still waits for a line rather than spinning.
@@ -225,7 +244,7 @@ TEST(FileOpen, PromptWayFailureShowsTypedNameThenOffersIt) {
                                " or return for default value\n";
     const std::string box = expect::warning_head("opef2      ") +
                             " COULD NOT OPEN FILE none.tbl" + rep(17, ' ') +
-                            "\n ===> RETRYING\n" + expect::pause();
+                            "\n No such file or directory\n ===> RETRYING\n" + expect::pause();
     const std::string echo = " New value = none.tbl" + rep(17, ' ') + "\n" + dots;
     EXPECT_EQ(t.out, prompt + " Default = ok.tbl\n" + echo + box + expect::slash_line() +
                          prompt + " Default = none.tbl\n ichar =  32 => use default value\n" +

@@ -171,8 +171,9 @@ TEST(PsWriteFault, DeviceAsPlotFileIsRefusedAndAskedAgain) {
     std::string out, err;
     int status = whole_run("\n200\n\n/dev/full\n\nafter.ps\n9999\n\n", &out, &err);
     EXPECT_EQ(status, 0) << err;
-    EXPECT_NE(out.find(" COULD NOT OPEN FILE taver_nolisk.ps"), std::string::npos) << out;
-    EXPECT_NE(out.find(" ===> RETRYING"), std::string::npos);
+    EXPECT_NE(out.find(" COULD NOT OPEN FILE /dev/full\n Not a regular file\n ===> RETRYING\n"),
+              std::string::npos)
+        << out;
     expect_finished_plot("after.ps", 1);
 }
 
@@ -201,7 +202,9 @@ TEST(PsWriteFault, ReadOnlyFolder) {
     chmod(dir.c_str(), 0555);
     std::string out, err;
     whole_run("\n200\nn\n\n\n\n\n" + dir + "/ro.ps\n\nrw.ps\n9999\n\n", &out, &err);
-    EXPECT_NE(out.find(" COULD NOT OPEN FILE taver_nolisk.ps"), std::string::npos) << out;
+    EXPECT_NE(out.find(" COULD NOT OPEN FILE " + dir + "/ro.ps\n Permission denied\n"),
+              std::string::npos)
+        << out;
     chmod(dir.c_str(), 0755);
     rmdir(dir.c_str());
     expect_finished_plot("rw.ps", 1);
