@@ -55,32 +55,31 @@ TEST(FileOpen, DialogChoosesTheFileAndWritesItsNameBack) {
     EXPECT_FALSE(exists("taver_nolisk.ps"));
 }
 
-TEST(FileOpen, CancelledDialogWarnsAndAsksAgain) {
-    iocom_standard();
-    ftext<50> fname("taver_nolisk.ps");
-    transcript t = run_console("\n\n  again.ps\n", [&] {
-        opef2(fname, ftext<35>("postcript plot"), 50, "unknown", 0);
-        uclose(50);
-    });
-    const std::string once = frame("postcript plot") + " Choose postcript plot file name\n";
-    EXPECT_EQ(t.out, once + retry_box("taver_nolisk.ps" + std::string(35, ' ')) + once);
-    EXPECT_EQ(fname.str(), "again.ps" + std::string(42, ' '));
-    EXPECT_TRUE(exists("again.ps"));
-}
-
-// A plot file name typed in the dialog that cannot be opened: the box names it as typed (not the
-// caller's name) and gives the system's reason.
-TEST(FileOpen, DialogFailureNamesThePathTypedAndTheReason) {
-    iocom_standard();
-    ftext<50> fname("taver_nolisk.ps");
-    transcript t = run_console("  no/such/dir/plot.ps \n\ngood.ps\n", [&] {
-        opef2(fname, ftext<35>("postcript plot"), 50, "unknown", 0);
-        uclose(50);
-    });
-    const std::string once = frame("postcript plot") + " Choose postcript plot file name\n";
-    EXPECT_EQ(t.out, once + retry_box("no/such/dir/plot.ps", "No such file or directory") + once);
-    EXPECT_EQ(fname.str(), "good.ps" + std::string(43, ' '));
-    EXPECT_FALSE(exists("taver_nolisk.ps"));
+// A failed dialog warns and asks again. A cancelled one (an empty line) names the caller's file;
+// a path typed that cannot be opened is named as typed, with the system's reason.
+TEST(FileOpen, FailedDialogWarnsAndAsksAgain) {
+    struct {
+        std::string first;
+        std::string box;
+    } cases[] = {
+        {"", retry_box("taver_nolisk.ps" + std::string(35, ' '))},
+        {"  no/such/dir/plot.ps ", retry_box("no/such/dir/plot.ps", "No such file or directory")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        iocom_standard();
+        std::remove("again.ps");
+        ftext<50> fname("taver_nolisk.ps");
+        transcript t = run_console(c.first + "\n\n  again.ps\n", [&] {
+            opef2(fname, ftext<35>("postcript plot"), 50, "unknown", 0);
+            uclose(50);
+        });
+        const std::string once = frame("postcript plot") + " Choose postcript plot file name\n";
+        EXPECT_EQ(t.out, once + c.box + once);
+        EXPECT_EQ(fname.str(), "again.ps" + std::string(42, ' '));
+        EXPECT_TRUE(exists("again.ps"));
+        EXPECT_FALSE(exists("taver_nolisk.ps"));
+    }
 }
 
 TEST(FileOpen, OldStatusNeedsAnExistingRegularFile) {
