@@ -115,7 +115,7 @@ void document_start(const pssettings_t& s, ctext title) {
     } else if (f == 3) {
         psput("%!PS-Adobe-2.0 EPSF-1.2");
         psline t;
-        t.put("%%Title: ").put(title).write();
+        t.put("%%Title: ").printable(title).write();
         for (const char* h : kIllustratorHead) psput(h);
         bounding_box();
         for (const char* h : kIllustratorSetup) psput(h);

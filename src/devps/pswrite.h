@@ -34,6 +34,14 @@ struct psline {
     psline& put(ctext s) { return put(s.p, s.n); }
     psline& put(const char* s) { return put(s, int(std::strlen(s))); }
     psline& ch(char c) { return put(&c, 1); }
+    // A typed text for a comment line: each control character as "?", so the line stays one.
+    psline& printable(ctext s) {
+        for (int k = 0; k < s.n; ++k) {
+            const unsigned char c = (unsigned char)s[k];
+            ch(c < 0x20 || c == 0x7f ? '?' : char(c));
+        }
+        return *this;
+    }
     // Coordinate or width: shortest two-decimal text.
     psline& fix2(float x) {
         if (kCap - n >= 10) n += ps_fix2(b + n, x);

@@ -435,6 +435,14 @@ TEST_F(PsDocument, OpeningsWithOddSettingsAndNames) {
     EXPECT_EQ(name.str(), "a_very_long_plot_fil");
     EXPECT_EQ(file_lines("a_very_long_plot_file_name.ps")[1], "%%Title: a_very_long_plot_fil");
     expect_gs_pages("a_very_long_plot_file_name.ps", 1, ai_prelude());
+
+    // Control characters of the name never reach the comment: each shows as "?".
+    const std::string odd = "t\tab\x1b.ps";
+    t = open_with("n\nn\n1\nP\n3\n" + odd + "\n", name);
+    uclose(50);
+    EXPECT_EQ(file_lines(odd)[1], "%%Title: t?ab?.ps" + std::string(12, ' '));
+    expect_gs_pages(odd, 1, ai_prelude());
+    std::remove(odd.c_str());
 }
 
 // A path still open is stroked before the trailer and before a page break, in every flavour.
