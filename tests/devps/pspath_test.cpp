@@ -152,9 +152,7 @@ TEST_F(PsPath, NonFiniteCoordinatesAreClamped) {
         psdevstate = {};  // no reply between the cases: each is a command of its own
         float x = c.x, y = c.y;
         transcript t = run_console("\n", [&] { psmoveto(x, y, 0); });
-        const lines out = split_lines(t.out);
-        auto at = std::search(out.begin(), out.end(), c.box.begin(), c.box.end());
-        EXPECT_NE(at, out.end()) << t.out;
+        EXPECT_TRUE(expect::has_block(t.out, c.box)) << t.out;
         EXPECT_EQ(count_lines_with(t.out, "subroutine psmoveto"), 1);
         EXPECT_EQ(count_lines_with(t.out, "Cannot get size of real"), 0);
         EXPECT_TRUE(std::isfinite(x) && std::isfinite(y));

@@ -123,26 +123,6 @@ void expect_gs_pages(const std::string& path, int pages, const std::string& prel
     EXPECT_EQ(g.pages, pages) << path;
 }
 
-std::string ai_prelude() {
-    const std::string path = "ai88_prelude.ps";
-    write_file(path,
-               "/procset { 2 dict begin /initialize {} def /terminate {} def currentdict end } def\n"
-               "/Adobe_packedarray procset def\n"
-               "/Adobe_cmykcolor procset def\n"
-               "/Adobe_cshow procset def\n"
-               "/Adobe_customcolor procset def\n"
-               "/Adobe_Illustrator881 procset dup /terminate { showpage } put def\n"
-               "/m { moveto } def /l { lineto } def /S { stroke } def\n"
-               "/s { closepath stroke } def /b { closepath gsave fill grestore stroke } def\n"
-               "/w { setlinewidth } def /G { setgray } def /g { pop } def\n"
-               "/z { pop pop pop /aisize exch def pop\n"
-               "     /Helvetica findfont aisize scalefont setfont } def\n"
-               "/e { /aimatrix exch def } def\n"
-               "/t { gsave aimatrix concat 0 0 moveto show grestore } def\n"
-               "/T { } def\n");
-    return path;
-}
-
 std::string prelude_of(int flavour) {
     if (flavour == 3) return ai_prelude();
     if (flavour != 1) return "";

@@ -1,5 +1,5 @@
 // Helpers of the PostScript device tests: a folder per test, plot files opened by hand,
-// a small colour table and the Ghostscript prelude for Illustrator 88 files.
+// a small colour table (the Ghostscript prelude for Illustrator 88 files is in gs_check.h).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 #include "console_run.h"
 #include "expect_lines.h"
 #include "ftext.h"
+#include "gs_check.h"
 
 using expect::count_lines_with;
 using expect::dots;
@@ -45,11 +46,6 @@ std::vector<std::string> file_lines(const std::string& path);
 
 // Runs a plot file through Ghostscript (after prelude, when given): no error and the pages.
 void expect_gs_pages(const std::string& path, int pages, const std::string& prelude = "");
-
-// Path of a PostScript prelude defining the Illustrator 88 procedure sets and operators that
-// flavour-3 files use (written once into the current folder). Its Adobe_Illustrator881
-// terminate shows the last page, as a viewer of the document would.
-std::string ai_prelude();
 
 // The Ghostscript prelude of a file opened by hand in the flavour ("" for NeWS).
 std::string prelude_of(int flavour);

@@ -1,5 +1,6 @@
 // Every input of the fuzz corpus and of the kept fuzz failures, run through the whole program:
-// the run ends (no crash, hang or sanitizer report) and leaves every plot file finished.
+// the run ends (no crash, hang or sanitizer report) and leaves every plot file whole and sound;
+// the plot files of the seed sessions also render in Ghostscript.
 #include <gtest/gtest.h>
 
 #include <dirent.h>
@@ -8,7 +9,9 @@
 #include <algorithm>
 
 #include "console_run.h"
+#include "expect_lines.h"
 #include "gs_check.h"
+#include "plotcheck.h"
 #include "units.h"
 #include "wholerun.h"
 
@@ -25,6 +28,16 @@ std::vector<std::string> inputs_in(const std::string& dir) {
     return v;
 }
 
+#ifdef TAV_DEVICE_PS
+// The files of dir beginning with "%!", in order of name.
+std::vector<std::string> plots_in(const std::string& dir) {
+    std::vector<std::string> v;
+    for (const std::string& f : inputs_in(dir))
+        if (read_file(f).compare(0, 2, "%!") == 0) v.push_back(f);
+    return v;
+}
+#endif
+
 // Runs each input in a scratch folder of its own, as the fuzz target does.
 void replay(const std::string& folder, bool render) {
     const std::vector<std::string> inputs =
@@ -38,15 +51,20 @@ void replay(const std::string& folder, bool render) {
         ASSERT_EQ(chdir(dir.c_str()), 0);
         std::string err;
         EXPECT_GE(whole_run(read_file(input), nullptr, &err), 0) << input;
-        EXPECT_TRUE(unfinished_plots(dir).empty()) << input;
+        for (const std::string& fault : faulty_plots(dir)) ADD_FAILURE() << input << "\n" << fault;
 #ifdef TAV_DEVICE_PS
         if (render) {
-            for (const char* name : {"replay.ps", "replay2.ps"}) {
-                const std::string plot = dir + "/" + name;
-                // Overlays and Illustrator files need procedure sets from elsewhere.
-                if (read_file(plot).compare(0, 3, "%!\n") != 0) continue;
-                gs_result g = gs_check(plot);
-                EXPECT_FALSE(g.error) << input << " " << name << "\n" << g.log;
+            for (const std::string& plot : plots_in(dir)) {
+                // Illustrator files name procedure sets that the tests' prelude defines. Every
+                // page ends with "%%End Page", or in an Illustrator file the last one with
+                // "%%PageTrailer".
+                const std::string text = read_file(plot);
+                const bool illustrator = text.compare(0, 10, "%!PS-Adobe") == 0;
+                gs_result g = gs_check(plot, illustrator ? ai_prelude() : "");
+                EXPECT_FALSE(g.error) << input << " " << plot << "\n" << g.log;
+                EXPECT_EQ(size_t(g.pages), expect::count_of(text, "\n%%End Page\n") +
+                                               expect::count_of(text, "\n%%PageTrailer\n"))
+                    << input << " " << plot;
             }
         }
 #endif

@@ -2,6 +2,7 @@
 #include "gs_check.h"
 
 #include <cstdio>
+#include <fstream>
 #include <sstream>
 #include <sys/wait.h>
 
@@ -56,4 +57,24 @@ bool gs_png(const std::string& path, const std::string& png, int dpi, const std:
     if (!prelude.empty()) cmd += quote(prelude) + " ";
     cmd += quote(path) + " 2>&1";
     return run(cmd, out) == 0;
+}
+
+std::string ai_prelude() {
+    const std::string path = "ai88_prelude.ps";
+    std::ofstream(path, std::ios::binary)
+        << "/procset { 2 dict begin /initialize {} def /terminate {} def currentdict end } def\n"
+           "/Adobe_packedarray procset def\n"
+           "/Adobe_cmykcolor procset def\n"
+           "/Adobe_cshow procset def\n"
+           "/Adobe_customcolor procset def\n"
+           "/Adobe_Illustrator881 procset dup /terminate { showpage } put def\n"
+           "/m { moveto } def /l { lineto } def /S { stroke } def\n"
+           "/s { closepath stroke } def /b { closepath gsave fill grestore stroke } def\n"
+           "/w { setlinewidth } def /G { setgray } def /g { pop } def\n"
+           "/z { pop pop pop /aisize exch def pop\n"
+           "     /Helvetica findfont aisize scalefont setfont } def\n"
+           "/e { /aimatrix exch def } def\n"
+           "/t { gsave aimatrix concat 0 0 moveto show grestore } def\n"
+           "/T { } def\n";
+    return path;
 }

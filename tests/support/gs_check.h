@@ -20,3 +20,8 @@ gs_result gs_check(const std::string& path, const std::string& prelude = "");
 // Renders page 1 of path to a PNG file at the given resolution; true on success.
 bool gs_png(const std::string& path, const std::string& png, int dpi = 36,
             const std::string& prelude = "");
+
+// Path of a PostScript prelude defining the Illustrator 88 procedure sets and operators that
+// flavour-3 files use (written into the current folder). Its Adobe_Illustrator881 terminate
+// shows the last page, as a viewer of the document would.
+std::string ai_prelude();

@@ -5,9 +5,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <iterator>
-
 #include "runend.h"
 #include "sysquery.h"
 #include "tavernolisk.h"
@@ -41,9 +38,6 @@ std::string scratch_make(const std::string& base) {
     return tmpl;
 }
 
-namespace {
-
-// The regular files directly in dir.
 std::vector<std::string> files_in(const std::string& dir) {
     std::vector<std::string> v;
     DIR* d = opendir(dir.c_str());
@@ -57,21 +51,6 @@ std::vector<std::string> files_in(const std::string& dir) {
     return v;
 }
 
-}  // namespace
-
 void scratch_clear(const std::string& dir) {
     for (const std::string& f : files_in(dir)) unlink(f.c_str());
-}
-
-std::vector<std::string> unfinished_plots(const std::string& dir) {
-    std::vector<std::string> bad;
-    for (const std::string& f : files_in(dir)) {
-        std::ifstream in(f, std::ios::binary);
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        const std::string end = "%%EOF\n";
-        if (text.compare(0, 2, "%!") == 0 &&
-            (text.size() < end.size() || text.compare(text.size() - end.size(), end.size(), end) != 0))
-            bad.push_back(f);
-    }
-    return bad;
 }

@@ -19,5 +19,5 @@ std::string scratch_make(const std::string& base);
 // Removes every file in the folder dir (not below it).
 void scratch_clear(const std::string& dir);
 
-// The PostScript files in dir (files beginning with "%!") that do not end with "%%EOF".
-std::vector<std::string> unfinished_plots(const std::string& dir);
+// The regular files directly in dir.
+std::vector<std::string> files_in(const std::string& dir);

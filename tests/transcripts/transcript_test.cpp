@@ -20,6 +20,7 @@
 #include "console_run.h"
 #include "expect_lines.h"
 #include "gs_check.h"
+#include "plotcheck.h"
 #include "units.h"
 #include "wholerun.h"
 
@@ -72,7 +73,7 @@ TEST_P(TAV_TRANSCRIPT_SUITE, ConsoleMatchesExactly) {
     std::string out, err;
     const int status = whole_run(read_file(in_path), &out, &err);
     EXPECT_GE(status, 0) << "the program returned without ending its run\n" << err;
-    EXPECT_TRUE(unfinished_plots(dir).empty());
+    for (const std::string& fault : faulty_plots(dir)) ADD_FAILURE() << fault;
     if (DIR* d = opendir(dir.c_str())) {
         while (dirent* e = readdir(d)) {
             const std::string f = e->d_name;

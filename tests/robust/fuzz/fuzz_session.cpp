@@ -1,5 +1,5 @@
 // Fuzz target: the whole program on arbitrary console input, its files in a scratch folder.
-// A plot file left without its document end is reported as a fault.
+// A plot file that is not whole and sound (see plot_fault) is reported as a fault.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -8,6 +8,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include "plotcheck.h"
 #include "wholerun.h"
 
 namespace {
@@ -36,8 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::fprintf(stderr, "fuzz_session: the program returned without ending its run\n");
         std::abort();
     }
-    for (const std::string& f : unfinished_plots(g_dir)) {
-        std::fprintf(stderr, "fuzz_session: plot file without its document end: %s\n", f.c_str());
+    for (const std::string& f : faulty_plots(g_dir)) {
+        std::fprintf(stderr, "fuzz_session: faulty plot file %s\n", f.c_str());
         std::abort();
     }
     return 0;
