@@ -206,7 +206,8 @@ void serve_events() {
             w->shown = true;
         } else if (ev.type == DestroyNotify && ev.xdestroywindow.window == w->xwin) {
             w->xwin = 0;  // destroyed from outside: the plot goes on off-screen
-        }  // closing requests and the rest: nothing to do
+        }
+        // Closing requests and the rest: nothing to do.
     }
     if (!connection_lost()) XFlush(d);
 }

@@ -274,8 +274,10 @@ freeval free_real(ctext text, float& v) {
             return;
         }
         if (integer) ++point;
-        if (n < 2 + kKeep) s[n++] = c;
-        else if (c != '0') beyond = true;
+        if (n < 2 + kKeep)
+            s[n++] = c;
+        else if (c != '0')
+            beyond = true;
     };
     while (digit(at(i))) take(text[i++], true);
     if (at(i) == '.') {

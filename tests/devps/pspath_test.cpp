@@ -141,10 +141,22 @@ TEST_F(PsPath, NonFiniteCoordinatesAreClamped) {
         lines box;
         std::string line;
     } cases[] = {
-        {inf, 2.0f, {" x in meters =        INF", " ==> reset to xmax =  0.349E+05"}, " 99000000. 2.00 moveto"},
-        {2.0f, -inf, {" y in meters =       -INF", " ==> reset to ymin = -0.349E+05"}, "2.00 -99000000. moveto"},
-        {nan, 2.0f, {" x in meters =        NaN", " ==> reset to xmin = -0.349E+05"}, "-99000000. 2.00 moveto"},
-        {2.0f, -nan, {" y in meters =        NaN", " ==> reset to ymin = -0.349E+05"}, "2.00 -99000000. moveto"},
+        {inf,
+         2.0f,
+         {" x in meters =        INF", " ==> reset to xmax =  0.349E+05"},
+         " 99000000. 2.00 moveto"},
+        {2.0f,
+         -inf,
+         {" y in meters =       -INF", " ==> reset to ymin = -0.349E+05"},
+         "2.00 -99000000. moveto"},
+        {nan,
+         2.0f,
+         {" x in meters =        NaN", " ==> reset to xmin = -0.349E+05"},
+         "-99000000. 2.00 moveto"},
+        {2.0f,
+         -nan,
+         {" y in meters =        NaN", " ==> reset to ymin = -0.349E+05"},
+         "2.00 -99000000. moveto"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);

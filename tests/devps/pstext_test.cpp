@@ -59,11 +59,9 @@ TEST_F(PsText, IllustratorTextAtANonFinitePlaceIsClamped) {
     EXPECT_EQ(count_lines_with(t.out, "subroutine detext2"), 2) << t.out;
     EXPECT_NE(t.out.find(" ==> reset to xmax =  0.349E+05\n"), std::string::npos);
     EXPECT_NE(t.out.find(" ==> reset to ymin = -0.349E+05\n"), std::string::npos);
-    EXPECT_EQ(ps_close_lines("far.ps"),
-              (lines{"/_Helvetica 14 23.25 0 0 z [  1.000  0.000  0.000  1.000 1000000000.0     2.0]e",
-                     "(Far)t T",
-                     "/_Helvetica 14 23.25 0 0 z [  1.000  0.000  0.000  1.000 99000000.0 -99000000.0]e",
-                     "(Lost)t T"}));
+    const std::string head = "/_Helvetica 14 23.25 0 0 z [  1.000  0.000  0.000  1.000 ";
+    EXPECT_EQ(ps_close_lines("far.ps"), (lines{head + "1000000000.0     2.0]e", "(Far)t T",
+                                               head + "99000000.0 -99000000.0]e", "(Lost)t T"}));
 }
 
 TEST_F(PsText, PlainTextAndItsColour) {

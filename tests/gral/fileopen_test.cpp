@@ -145,10 +145,11 @@ TEST(FileOpen, FlagOneStopsTheRunWhenTheFileCannotBeOpened) {
     EXPECT_TRUE(t.ended);
     EXPECT_EQ(t.status, 2);
     EXPECT_EQ(t.err, "tavernolisk: run stopped\n");
-    EXPECT_EQ(t.out, frame("color table input") + expect::error_head(kName) +
-                         " COULD NOT OPEN FILE absent.txt" + std::string(15, ' ') +
-                         "\n No such file or directory\n for unit =   20\n ===> STOPPING EXECUTION\n" + expect::pause() +
-                         expect::star_line());
+    EXPECT_EQ(t.out,
+              frame("color table input") + expect::error_head(kName) +
+                  " COULD NOT OPEN FILE absent.txt" + std::string(15, ' ') +
+                  "\n No such file or directory\n for unit =   20\n ===> STOPPING EXECUTION\n" +
+                  expect::pause() + expect::star_line());
 }
 
 TEST(FileOpen, SilentWayOpensTheGivenNameAndRetriesIt) {
@@ -241,9 +242,9 @@ TEST(FileOpen, PromptWayFailureShowsTypedNameThenOffersIt) {
     const std::string prompt = frame("color table input") + dots +
                                " Enter color table input file name\n"
                                " or return for default value\n";
-    const std::string box = expect::warning_head("opef2      ") +
-                            " COULD NOT OPEN FILE none.tbl" + rep(17, ' ') +
-                            "\n No such file or directory\n ===> RETRYING\n" + expect::pause();
+    const std::string box = expect::warning_head("opef2      ") + " COULD NOT OPEN FILE none.tbl" +
+                            rep(17, ' ') + "\n No such file or directory\n ===> RETRYING\n" +
+                            expect::pause();
     const std::string echo = " New value = none.tbl" + rep(17, ' ') + "\n" + dots;
     EXPECT_EQ(t.out, prompt + " Default = ok.tbl\n" + echo + box + expect::slash_line() +
                          prompt + " Default = none.tbl\n ichar =  32 => use default value\n" +

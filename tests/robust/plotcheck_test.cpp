@@ -8,13 +8,16 @@
 
 namespace {
 
-const std::string kOnePage = "%!\n%%Pages: (atend)\n%%Page:   1   1\n297.64 421.00 M\n"
-                             "showpage\n%%End Page\n%%Trailer\n%%Pages:   1\n%%EOF\n";
-const std::string kTwoPages = "%!\n%%Pages: (atend)\n%%Page:   1   1\n1.00 2.00 moveto\n"
-                              "gsave showpage\n%%End Page\ngrestore\n%%Page:   2   2\n"
-                              "showpage\n%%End Page\n%%Trailer\n%%Pages:   2\n%%EOF\n";
-const std::string kOverlay = "% Ready to go\n1.00 2.00 M\ngsave showpage\n%%End Page\ngrestore\n"
-                             "%%Page:   2   2\nshowpage\n%%End Page\n%%Trailer\n%%Pages:   2\n%%EOF\n";
+const std::string kOnePage =
+    "%!\n%%Pages: (atend)\n%%Page:   1   1\n297.64 421.00 M\n"
+    "showpage\n%%End Page\n%%Trailer\n%%Pages:   1\n%%EOF\n";
+const std::string kTwoPages =
+    "%!\n%%Pages: (atend)\n%%Page:   1   1\n1.00 2.00 moveto\n"
+    "gsave showpage\n%%End Page\ngrestore\n%%Page:   2   2\n"
+    "showpage\n%%End Page\n%%Trailer\n%%Pages:   2\n%%EOF\n";
+const std::string kOverlay =
+    "% Ready to go\n1.00 2.00 M\ngsave showpage\n%%End Page\ngrestore\n"
+    "%%Page:   2   2\nshowpage\n%%End Page\n%%Trailer\n%%Pages:   2\n%%EOF\n";
 const std::string kIllustrator =
     "%!PS-Adobe-2.0 EPSF-1.2\n%%Title: nan inf.ps\n%%EndComments\n297.64 421.00 m\n"
     "/_Helvetica 14 23.25 0 0 z [  1.000  0.000  0.000  1.000 99000000.0     2.0]e\n"
@@ -29,7 +32,8 @@ std::string with(std::string text, const std::string& from, const std::string& t
 }
 
 TEST(PlotCheck, WholeDocumentsPass) {
-    for (const std::string& text : {kOnePage, kTwoPages, kOverlay, kIllustrator, kOnePage + kOverlay})
+    for (const std::string& text :
+         {kOnePage, kTwoPages, kOverlay, kIllustrator, kOnePage + kOverlay})
         EXPECT_EQ(plot_fault(text), "") << text;
 }
 

@@ -1,10 +1,10 @@
 // Runs Ghostscript on a plot file.
 #include "gs_check.h"
 
+#include <sys/wait.h>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
-#include <sys/wait.h>
 
 namespace {
 

@@ -31,7 +31,8 @@ std::string plot_fault(const std::string& text) {
         const bool announced = !doc.empty() && doc[0].k == atend;
         if (announced) ++i;
         auto page_at = [&](size_t k) {
-            return k < doc.size() && doc[k].k == page && doc[k].a == ended + 1 && doc[k].b == ended + 1;
+            return k < doc.size() && doc[k].k == page && doc[k].a == ended + 1 &&
+                   doc[k].b == ended + 1;
         };
         if (i < doc.size() && doc[i].k == page) {
             if (!page_at(i)) return "a page comment numbered out of order";
@@ -46,7 +47,8 @@ std::string plot_fault(const std::string& text) {
             return "a document whose last page is not ended";
         ++ended;
         ++i;
-        if (i >= doc.size() || doc[i].k != trailer) return "a document without its trailer after the last page";
+        if (i >= doc.size() || doc[i].k != trailer)
+            return "a document without its trailer after the last page";
         ++i;
         if (i < doc.size() && doc[i].k == pages) {
             if (doc[i].a != ended) return "a page count that is not the number of pages";
@@ -97,9 +99,12 @@ std::string plot_fault(const std::string& text) {
         for (size_t i = 0; i < line.size();) {
             const char c = line[i];
             if (depth > 0) {
-                if (c == '\\') ++i;
-                else if (c == '(') ++depth;
-                else if (c == ')') --depth;
+                if (c == '\\')
+                    ++i;
+                else if (c == '(')
+                    ++depth;
+                else if (c == ')')
+                    --depth;
                 ++i;
                 continue;
             }
