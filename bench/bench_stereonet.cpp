@@ -15,8 +15,7 @@ namespace {
 
 // Banner, 1000 points per half great circle, both steps 1 degree, command 600 with its plot
 // opening (default settings, file name), closing (Return) and fast quit.
-const char kSession[] =
-    "\n42\n10\n1000\n99\n70\n1\n80\n1\n600\n\nbench_net.ps\n20\n\n9999\n";
+const char kSession[] = "\n42\n10\n1000\n99\n70\n1\n80\n1\n600\n\nbench_net.ps\n20\n\n9999\n";
 
 // What command 600 draws with these steps: great circles of dips 0 to 180 (1000 points each)
 // and small-circle arcs of half angles 0 to 89 about north and south (999 points each).
@@ -37,8 +36,10 @@ void BM_dense_standard_net(benchmark::State& state) {
     console_stdio();
     using C = benchmark::Counter;
     state.counters["points"] = double(kPoints);
-    state.counters["time_per_point"] = C(double(kPoints), C::kIsIterationInvariantRate | C::kInvert);
-    state.counters["circles_per_s"] = C(double(kGreatCircles + kSmallCircles), C::kIsIterationInvariantRate);
+    state.counters["time_per_point"] =
+        C(double(kPoints), C::kIsIterationInvariantRate | C::kInvert);
+    state.counters["circles_per_s"] =
+        C(double(kGreatCircles + kSmallCircles), C::kIsIterationInvariantRate);
     state.counters["great_circles_per_s"] = C(double(kGreatCircles), C::kIsIterationInvariantRate);
     state.counters["bytes_written"] = double(bytes);
     state.counters["bytes_per_s"] = C(double(bytes), C::kIsIterationInvariantRate);

@@ -9,7 +9,6 @@
 #include "iocom.h"
 #include "units.h"
 
-
 int cvchoice() {
     ftext<35> question("your choice");
     int choice = 0, ierr = 0;

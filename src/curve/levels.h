@@ -4,13 +4,13 @@
 #include "ftext.h"
 
 struct plevblock_t {
-    float levi;            // initial level value; sclevel2
-    float levf;            // final level value; sclevel2
-    float levd;            // increment between levels (negative when descending); sclevel2
-    int nlev;              // number of levels; sclevel2
-    ftext<5> levname;      // name of the level parameter; sclevel2
-    ftext<51> levinfo;     // " init = " v " final = " v " inc = " v; sclevel2
-    ftext<56> levlabel;    // trimmed name followed by levinfo; sclevel2
+    float levi;          // initial level value; sclevel2
+    float levf;          // final level value; sclevel2
+    float levd;          // increment between levels (negative when descending); sclevel2
+    int nlev;            // number of levels; sclevel2
+    ftext<5> levname;    // name of the level parameter; sclevel2
+    ftext<51> levinfo;   // " init = " v " final = " v " inc = " v; sclevel2
+    ftext<56> levlabel;  // trimmed name followed by levinfo; sclevel2
 };
 
 inline plevblock_t plevblock{};

@@ -7,17 +7,17 @@
 inline constexpr int mp = 1000;
 
 struct ptblock_t {
-    float pt;              // current value of the running point; drawing loops
-    float pti;             // initial value; scptif
-    float ptf;             // final value; scptif
-    float ptd;             // increment between consecutive points; scptd, scptend
-    float rnp;             // number of points as a real; scptend
-    float rnseg;           // number of segments, rnp - 1; scptend
-    int np;                // number of points, 1..mp once scptnp has run; scptnp
-    int ipt;               // index of the current point, 1..np in a loop; drawing loops
-    ftext<5> ptname;       // name of the running point; scptnam
-    ftext<51> ptinfo;      // " init = " v " final = " v " inc = " v; scptend
-    ftext<56> ptlabel;     // trimmed name followed by ptinfo; scptend
+    float pt;           // current value of the running point; drawing loops
+    float pti;          // initial value; scptif
+    float ptf;          // final value; scptif
+    float ptd;          // increment between consecutive points; scptd, scptend
+    float rnp;          // number of points as a real; scptend
+    float rnseg;        // number of segments, rnp - 1; scptend
+    int np;             // number of points, 1..mp once scptnp has run; scptnp
+    int ipt;            // index of the current point, 1..np in a loop; drawing loops
+    ftext<5> ptname;    // name of the running point; scptnam
+    ftext<51> ptinfo;   // " init = " v " final = " v " inc = " v; scptend
+    ftext<56> ptlabel;  // trimmed name followed by ptinfo; scptend
 };
 
 inline ptblock_t ptblock{};

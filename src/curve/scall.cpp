@@ -54,8 +54,8 @@ void fixedtable() {
 
 // The running-point lines of the listing and the menu, each after its label.
 void runpoint_lines(const char* const (&labels)[7]) {
-    const std::string values[7] = {fi(mp, 6),          fi(ptblock.np, 6),  f83(ptblock.rnseg),
-                                   f83(ptblock.pti),   f83(ptblock.ptf),   f83(ptblock.ptd),
+    const std::string values[7] = {fi(mp, 6),           fi(ptblock.np, 6), f83(ptblock.rnseg),
+                                   f83(ptblock.pti),    f83(ptblock.ptf),  f83(ptblock.ptd),
                                    ptblock.ptname.str()};
     for (int i = 0; i < 7; ++i) say(labels[i] + values[i]);
 }
@@ -80,10 +80,10 @@ void listing() {
     say("nb of level curves .......: " + fi(plevblock.nlev, 6));
     say_dashes();
     say("         3 - RUNNING POINT PARAMETERS");
-    const char* const labels[7] = {
-        "max nb of points .........: ", "nb of points to draw .....: ", "nb of segments to draw ...: ",
-        "initial value ............: ", "final   value ............: ", "increment ................: ",
-        "name .....................: "};
+    const char* const labels[7] = {"max nb of points .........: ", "nb of points to draw .....: ",
+                                   "nb of segments to draw ...: ", "initial value ............: ",
+                                   "final   value ............: ", "increment ................: ",
+                                   "name .....................: "};
     runpoint_lines(labels);
     menutail();
 }

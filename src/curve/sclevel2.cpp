@@ -254,8 +254,9 @@ void sclevel2(float& levi, float& levf, float& levd, int& nlev, int& lcalctype, 
     plevblock.levd = levd;
     plevblock.nlev = nlev;
     plevblock.levname = ctext(levname);
-    std::string info = " init = " + level_text(plevblock.levi) + " final = " +
-                       level_text(plevblock.levf) + " inc = " + level_text(plevblock.levd);
+    std::string info = " init = " + level_text(plevblock.levi) +
+                       " final = " + level_text(plevblock.levf) +
+                       " inc = " + level_text(plevblock.levd);
     plevblock.levinfo = info;
     plevblock.levlabel = trimmed(plevblock.levname).str() + plevblock.levinfo.str();
 }

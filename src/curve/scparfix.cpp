@@ -143,17 +143,26 @@ void slotmenu(slotwork& w, int ifix1) {
                 break;
             case 20: asktype(w); break;
             case 30:
-                if (w.type != 1) { wrongtype(); break; }
+                if (w.type != 1) {
+                    wrongtype();
+                    break;
+                }
                 inrealdef(w.real, w.name, w.real, ierr);
                 derive(w);
                 break;
             case 40:
-                if (w.type != 2) { wrongtype(); break; }
+                if (w.type != 2) {
+                    wrongtype();
+                    break;
+                }
                 inintegdef(w.integer, w.name, w.integer, ierr);
                 derive(w);
                 break;
             case 50:
-                if (w.type != 3) { wrongtype(); break; }
+                if (w.type != 3) {
+                    wrongtype();
+                    break;
+                }
                 inchardef(w.value, w.name, w.value, ierr);
                 derive(w);
                 break;

@@ -4,22 +4,22 @@
 
 #include "ftext.h"
 
-constexpr int kNsub = 35;      // number of subplots
-constexpr int kNcolmax = 12;   // highest colour index (index 0 is the background)
-constexpr int kNdevbuff = 501; // points in the device buffer
+constexpr int kNsub = 35;       // number of subplots
+constexpr int kNcolmax = 12;    // highest colour index (index 0 is the background)
+constexpr int kNdevbuff = 501;  // points in the device buffer
 
 // Coordinate transforms. Arrays a(i,j,k) are stored as a[k-1][j-1][i-1] (first index fastest).
 struct plt1blk_t {
-    float cm0tode[kNsub][2];     // cm-to-device offset per subplot, device units; scm2de
-    float cmtode[2][2];          // cm-to-device matrix, [col-1][row-1], device units/cm; scm2de
-    float cmtodelen;             // device units per cm; scm2de
-    float us0tode[kNsub][2];     // user-to-device offset per subplot, device units; sus2de
-    float ustode[kNsub][2][2];   // user-to-device matrix, [k-1][col-1][row-1]; sus2de
-    float us0tocm[kNsub][2];     // page position of the user origin (xcm0, ycm0), cm; sus2cm1
-    float ustocm[kNsub][2][2];   // user-to-cm matrix, [k-1][col-1][row-1], cm/user unit; sus2cm1
-    float cm0tous[kNsub][2];     // cm-to-user offset per subplot, user units; scm2us
-    float cmtous[kNsub][2][2];   // cm-to-user matrix, [k-1][col-1][row-1]; scm2us
-    int isub;                    // current subplot 1..35, 0 before the first selection; ssubplot
+    float cm0tode[kNsub][2];    // cm-to-device offset per subplot, device units; scm2de
+    float cmtode[2][2];         // cm-to-device matrix, [col-1][row-1], device units/cm; scm2de
+    float cmtodelen;            // device units per cm; scm2de
+    float us0tode[kNsub][2];    // user-to-device offset per subplot, device units; sus2de
+    float ustode[kNsub][2][2];  // user-to-device matrix, [k-1][col-1][row-1]; sus2de
+    float us0tocm[kNsub][2];    // page position of the user origin (xcm0, ycm0), cm; sus2cm1
+    float ustocm[kNsub][2][2];  // user-to-cm matrix, [k-1][col-1][row-1], cm/user unit; sus2cm1
+    float cm0tous[kNsub][2];    // cm-to-user offset per subplot, user units; scm2us
+    float cmtous[kNsub][2][2];  // cm-to-user matrix, [k-1][col-1][row-1]; scm2us
+    int isub;                   // current subplot 1..35, 0 before the first selection; ssubplot
 
     // 1-based accessors in the index order of the records: (i,k), (i,j) and (i,j,k).
     float& cm0tode1(int i, int k) { return cm0tode[k - 1][i - 1]; }
@@ -56,8 +56,8 @@ struct plt2blk_t {
 
 // Texts of the plotting core.
 struct pltcharblk_t {
-    ftext<20> subplotitle[kNsub];       // subplot titles; never set, they keep their zero bytes
-    ftext<8> colornam[kNcolmax + 1];    // colour names per index 0..12; colour table
+    ftext<20> subplotitle[kNsub];     // subplot titles; never set, they keep their zero bytes
+    ftext<8> colornam[kNcolmax + 1];  // colour names per index 0..12; colour table
 };
 
 // Device-coordinate buffer of the drawing routines (one chunk of a polyline, or a symbol).

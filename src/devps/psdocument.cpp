@@ -16,41 +16,76 @@
 
 namespace {
 
-const char* const kMacros[42] = {
-    "/L {lineto} def", "/D {rlineto} def", "/M {moveto} def", "/G {rmoveto} def",
-    "/slw {setlinewidth} def", "/stg {setgray} def",
-    "/sym {findfont exch scalefont setfont} def", "/HPP {/Helvetica} def",
-    "/HBP {/Helvetica-Bold} def", "/HPI {/Helvetica-Oblique} def",
-    "/HBI {/Helvetica-BoldOblique} def", "/TPP {/Times-Roman}def", "/TBP {/Times-Bold} def",
-    "/TPI {/Times-Italic} def", "/TBI {/Times-BoldItalic} def", "/CPP {/Courier} def",
-    "/CBP {/Courier-Bold} def", "/CPI {/Courier-Oblique} def", "/CBI {/Courier-BoldOblique} def",
-    "/SPP {/Symbol} def", "/SBP {/Symbol-Bold} def", "/SPI {/Symbol-Oblique} def",
-    "/SBI {/Symbol-BoldOblique} def", "/np {newpath} def", "/sk {stroke} def",
-    "/cp {closepath} def", "/gs {gsave} def", "/gr {grestore} def",
-    "/dot {sk arc gs stg fill gr sk} def", "/dotf {sk arc gs stg fill gr np} def",
-    "/bx {3 {D} repeat cp gs stg fill gr sk} def", "/bxf {3 {D} repeat cp gs stg fill gr np} def",
-    "/rect {3 {L} repeat cp gs stg fill gr sk} def",
-    "/rectf {3 {L} repeat cp gs stg fill gr np} def", "/tri {D D cp gs stg fill gr sk} def",
-    "/trif {D D cp gs stg fill gr np} def", "/pie {sk M arc cp gs stg fill gr sk} def",
-    "/x {D G D sk} def", "/R {rotate} def", "/sl {dup stringwidth pop} def", "/sh {show} def",
-    "/sd {setdash} def"};
+const char* const kMacros[42] = {"/L {lineto} def",
+                                 "/D {rlineto} def",
+                                 "/M {moveto} def",
+                                 "/G {rmoveto} def",
+                                 "/slw {setlinewidth} def",
+                                 "/stg {setgray} def",
+                                 "/sym {findfont exch scalefont setfont} def",
+                                 "/HPP {/Helvetica} def",
+                                 "/HBP {/Helvetica-Bold} def",
+                                 "/HPI {/Helvetica-Oblique} def",
+                                 "/HBI {/Helvetica-BoldOblique} def",
+                                 "/TPP {/Times-Roman}def",
+                                 "/TBP {/Times-Bold} def",
+                                 "/TPI {/Times-Italic} def",
+                                 "/TBI {/Times-BoldItalic} def",
+                                 "/CPP {/Courier} def",
+                                 "/CBP {/Courier-Bold} def",
+                                 "/CPI {/Courier-Oblique} def",
+                                 "/CBI {/Courier-BoldOblique} def",
+                                 "/SPP {/Symbol} def",
+                                 "/SBP {/Symbol-Bold} def",
+                                 "/SPI {/Symbol-Oblique} def",
+                                 "/SBI {/Symbol-BoldOblique} def",
+                                 "/np {newpath} def",
+                                 "/sk {stroke} def",
+                                 "/cp {closepath} def",
+                                 "/gs {gsave} def",
+                                 "/gr {grestore} def",
+                                 "/dot {sk arc gs stg fill gr sk} def",
+                                 "/dotf {sk arc gs stg fill gr np} def",
+                                 "/bx {3 {D} repeat cp gs stg fill gr sk} def",
+                                 "/bxf {3 {D} repeat cp gs stg fill gr np} def",
+                                 "/rect {3 {L} repeat cp gs stg fill gr sk} def",
+                                 "/rectf {3 {L} repeat cp gs stg fill gr np} def",
+                                 "/tri {D D cp gs stg fill gr sk} def",
+                                 "/trif {D D cp gs stg fill gr np} def",
+                                 "/pie {sk M arc cp gs stg fill gr sk} def",
+                                 "/x {D G D sk} def",
+                                 "/R {rotate} def",
+                                 "/sl {dup stringwidth pop} def",
+                                 "/sh {show} def",
+                                 "/sd {setdash} def"};
 
-const char* const kIllustratorHead[] = {
-    "%%DocumentProcessColors: Black", "%%DocumentFonts: Helvetica",
-    "%%DocumentProcSets: Adobe_packedarray 1.0 0", "%%DocumentProcSets: Adobe_cmykcolor 1.1 0",
-    "%%DocumentProcSets: Adobe_cshow 1.1 0", "%%DocumentProcSets: Adobe_customcolor 1.0 0",
-    "%%DocumentProcSets: Adobe_Illustrator881 1.19 0"};
+const char* const kIllustratorHead[] = {"%%DocumentProcessColors: Black",
+                                        "%%DocumentFonts: Helvetica",
+                                        "%%DocumentProcSets: Adobe_packedarray 1.0 0",
+                                        "%%DocumentProcSets: Adobe_cmykcolor 1.1 0",
+                                        "%%DocumentProcSets: Adobe_cshow 1.1 0",
+                                        "%%DocumentProcSets: Adobe_customcolor 1.0 0",
+                                        "%%DocumentProcSets: Adobe_Illustrator881 1.19 0"};
 
-const char* const kIllustratorSetup[] = {
-    "%AI3_IncludePlacedImages", "%%TemplateBox:297.5 421 297.5 421", "%%TileBox: 10 10 585 832",
-    "%%DocumentPreview: None", "%%EndComments", "%%EndProlog", "%%BeginSetup",
-    "Adobe_cshow /initialize get exec", "Adobe_customcolor /initialize get exec",
-    "Adobe_Illustrator881 /initialize get exec", "%%EndSetup"};
+const char* const kIllustratorSetup[] = {"%AI3_IncludePlacedImages",
+                                         "%%TemplateBox:297.5 421 297.5 421",
+                                         "%%TileBox: 10 10 585 832",
+                                         "%%DocumentPreview: None",
+                                         "%%EndComments",
+                                         "%%EndProlog",
+                                         "%%BeginSetup",
+                                         "Adobe_cshow /initialize get exec",
+                                         "Adobe_customcolor /initialize get exec",
+                                         "Adobe_Illustrator881 /initialize get exec",
+                                         "%%EndSetup"};
 
-const char* const kIllustratorEnd[] = {
-    "%%PageTrailer", "%%Trailer", "Adobe_Illustrator881 /terminate get exec",
-    "Adobe_customcolor /terminate get exec", "Adobe_cshow /terminate get exec",
-    "Adobe_packedarray /terminate get exec", "%%EOF"};
+const char* const kIllustratorEnd[] = {"%%PageTrailer",
+                                       "%%Trailer",
+                                       "Adobe_Illustrator881 /terminate get exec",
+                                       "Adobe_customcolor /terminate get exec",
+                                       "Adobe_cshow /terminate get exec",
+                                       "Adobe_packedarray /terminate get exec",
+                                       "%%EOF"};
 
 bool known_layout() {
     const ftext<3>& l = psparams.cpslayout;

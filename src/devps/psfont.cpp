@@ -11,33 +11,34 @@
 namespace {
 
 const char* const kFontNames[16] = {
-    "Helvetica",   "Helvetica-Bold",   "Helvetica-Oblique",   "Helvetica-BoldOblique",
-    "Times-Roman", "Times-Bold",       "Times-Italic",        "Times-BoldItalic",
-    "Courier",     "Courier-Bold",     "Courier-Oblique",     "Courier-BoldOblique",
-    "Symbol",      "Symbol-Bold",      "Symbol-Oblique",      "Symbol-BoldOblique"};
+    "Helvetica",   "Helvetica-Bold", "Helvetica-Oblique", "Helvetica-BoldOblique",
+    "Times-Roman", "Times-Bold",     "Times-Italic",      "Times-BoldItalic",
+    "Courier",     "Courier-Bold",   "Courier-Oblique",   "Courier-BoldOblique",
+    "Symbol",      "Symbol-Bold",    "Symbol-Oblique",    "Symbol-BoldOblique"};
 
 // Macro names of the Compressed prologue, in font order.
 const char* const kFontMacros[16] = {"HPP", "HBP", "HPI", "HBI", "TPP", "TBP", "TPI", "TBI",
                                      "CPP", "CBP", "CPI", "CBI", "SPP", "SBP", "SPI", "SBI"};
 
 const char* const kFontMenu[16] = {
-    "Helvetica..................1", "Helvetica-Bold.............2",
-    "Helvetica-Oblique..........3", "Helvetica-BoldOblique......4",
-    "Times-Roman................5", "Times-Bold.................6",
-    "Times-Italic...............7", "Times-BoldItalic...........8",
-    "Courier....................9", "Courier-Bold..............10",
-    "Courier-Oblique...........11", "Courier-BoldOblique.......12",
-    "Symbol....................13", "Symbol-Bold...............14",
-    "Symbol-Oblique............15", "Symbol-BoldOblique........16"};
+    "Helvetica..................1", "Helvetica-Bold.............2", "Helvetica-Oblique..........3",
+    "Helvetica-BoldOblique......4", "Times-Roman................5", "Times-Bold.................6",
+    "Times-Italic...............7", "Times-BoldItalic...........8", "Courier....................9",
+    "Courier-Bold..............10", "Courier-Oblique...........11", "Courier-BoldOblique.......12",
+    "Symbol....................13", "Symbol-Bold...............14", "Symbol-Oblique............15",
+    "Symbol-BoldOblique........16"};
 
 }  // namespace
 
 void psfonts_fill(int flavour) {
     for (int k = 1; k <= 16; ++k) {
         std::string s;
-        if (flavour == 1) s = kFontMacros[k - 1];
-        else if (flavour == 2) s = std::string("/") + kFontNames[k - 1];
-        else s = kFontNames[k - 1];
+        if (flavour == 1)
+            s = kFontMacros[k - 1];
+        else if (flavour == 2)
+            s = std::string("/") + kFontNames[k - 1];
+        else
+            s = kFontNames[k - 1];
         psparams.fonts1(k) = s;
     }
 }

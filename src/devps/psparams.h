@@ -5,12 +5,12 @@
 #include "idtriple.h"
 
 struct psparams_t {
-    int ipsunit;        // unit of the settings file and the plot file (50); intplinit
-    int ipsfont;        // current font number 1..16, same as plt2blk.txtfont; stextfont
-    int ipstype;        // flavour: 1 Compressed, 2 NeWS, 3 Illustrator 88; intplinit
-    int ipspage;        // number of the current page of the plot file; intplinit, intnewpage
-    int ipspath;        // 1 while a path is open and not yet stroked; path writers, stroker
-    float pstextsize;   // text size in points; intstextsize
+    int ipsunit;          // unit of the settings file and the plot file (50); intplinit
+    int ipsfont;          // current font number 1..16, same as plt2blk.txtfont; stextfont
+    int ipstype;          // flavour: 1 Compressed, 2 NeWS, 3 Illustrator 88; intplinit
+    int ipspage;          // number of the current page of the plot file; intplinit, intnewpage
+    int ipspath;          // 1 while a path is open and not yet stroked; path writers, stroker
+    float pstextsize;     // text size in points; intstextsize
     ftext<22> fonts[16];  // font names or macro names of the flavour, font k at [k-1]; intplinit
     ftext<3> cpslayout;   // page layout: "P  ", "LUS" or "LA4"; intplinit
     ftext<22>& fonts1(int k) { return fonts[k - 1]; }

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr float kPsmax = 9.9e7f;           // largest coordinate written, points
+constexpr float kPsmax = 9.9e7f;  // largest coordinate written, points
 constexpr float kMetrePerPoint = 3.5278e-4f;
 
 const char* const kOpenOp[3] = {"np", "newpath", nullptr};
@@ -148,7 +148,10 @@ void psrgbcolor(const int& kind) {
     int k;
     switch (kind) {
         case 0: k = plt2blk.devcolor; break;
-        case -1: k = 1; plt2blk.devcolor = 1; break;
+        case -1:
+            k = 1;
+            plt2blk.devcolor = 1;
+            break;
         case 1: k = plt2blk.linecolor; break;
         case 2: k = plt2blk.fillcolor; break;
         case 3: k = plt2blk.txtcolor; break;

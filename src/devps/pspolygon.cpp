@@ -25,7 +25,8 @@ void depolygon(const float* x, const float* y, const int& n) {
         if (!plt2blk.colorflag) {
             l.f(6, 3, 0.5f).ch(' ').put(f == 1 ? "stg fill gr" : "setgray fill grestore");
         } else {
-            l.rgb(plt2blk.fillcolor).put(f == 1 ? "setrgbcolor fill gr" : "setrgbcolor fill grestore");
+            l.rgb(plt2blk.fillcolor)
+                .put(f == 1 ? "setrgbcolor fill gr" : "setrgbcolor fill grestore");
         }
         l.write();
     }

@@ -24,9 +24,12 @@ bool read_logical(ctext f, int& v) {
     if (i < f.n && f[i] == '.') ++i;
     if (i >= f.n) return false;
     char c = f[i];
-    if (c == 'T' || c == 't') v = 1;
-    else if (c == 'F' || c == 'f') v = 0;
-    else return false;
+    if (c == 'T' || c == 't')
+        v = 1;
+    else if (c == 'F' || c == 'f')
+        v = 0;
+    else
+        return false;
     return true;
 }
 

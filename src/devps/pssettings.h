@@ -5,10 +5,10 @@
 
 // Overlay and copies live only while a plot opens; layout and flavour are kept in psparams.
 struct pssettings_t {
-    int overlay;          // 1: the plot is an overlay (no header in flavours 1 and 2)
-    int ncopies;          // number of copies (Compressed flavour)
-    ftext<3> layout;      // page layout code "P  ", "LUS", "LA4" (or what the file held)
-    int flavour;          // 1 Compressed, 2 NeWS, 3 Illustrator 88
+    int overlay;      // 1: the plot is an overlay (no header in flavours 1 and 2)
+    int ncopies;      // number of copies (Compressed flavour)
+    ftext<3> layout;  // page layout code "P  ", "LUS", "LA4" (or what the file held)
+    int flavour;      // 1 Compressed, 2 NeWS, 3 Illustrator 88
 };
 
 // The defaults: no overlay, 1 copy, portrait, NeWS.

@@ -96,8 +96,10 @@ void text_ps(float x, float y, ctext s, int row, int col) {
         uwrite(psparams.ipsunit, str);
         const int div = col == 2 ? -2 : -1;
         psline l;
-        if (f == 1) l.put("sl ").i(2, div).put(" div 0 G");
-        else l.put("dup stringwidth pop ").i(2, div).put(" div 0 rmoveto");
+        if (f == 1)
+            l.put("sl ").i(2, div).put(" div 0 G");
+        else
+            l.put("dup stringwidth pop ").i(2, div).put(" div 0 rmoveto");
         l.write();
         psput("show");
     }

@@ -12,8 +12,8 @@
 
 // Device state beyond psparams: whether a write failure of the plot file has been reported.
 struct psdevstate_t {
-    int failshown;   // 1 once the write failure of the current plot file has been reported
-    int closedok;    // 1 when the last plot file closed reached its file completely; psend
+    int failshown;  // 1 once the write failure of the current plot file has been reported
+    int closedok;   // 1 when the last plot file closed reached its file completely; psend
     unsigned long clampreply;  // console replies read when the last clamp box closed
     int clampshown;            // clamp boxes shown since then: bit 1 for x, bit 2 for y
 };

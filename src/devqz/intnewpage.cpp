@@ -27,7 +27,8 @@ void intnewpage() {
     say_dashes();
     qzboundsheader(kLabel);
     qzboundsrow("Window Port", kLabel, port);
-    qzboundsrow("Quartz rectangle", kLabel, qz_rect{nearest(y + h), nearest(x), nearest(y), nearest(x + w)});
+    qzboundsrow("Quartz rectangle", kLabel,
+                qz_rect{nearest(y + h), nearest(x), nearest(y), nearest(x + w)});
     say_dashes();
     menutail();
 

@@ -46,7 +46,8 @@ bool settings_dialogue(int& setup, int& alias) {
 // The bounds table of the new window.
 void bounds_report(const qz_rect& screen) {
     constexpr int kLabel = 25;
-    const qz_rect requested{windevsize.iwtop, windevsize.iwleft, windevsize.iwbottom, windevsize.iwright};
+    const qz_rect requested{windevsize.iwtop, windevsize.iwleft, windevsize.iwbottom,
+                            windevsize.iwright};
     say_dashes(51);
     say("|" + std::string(49 - 17, ' ') + "Bounds in pixels:|");
     const std::string separator = "|" + std::string(49, '-') + "|";

@@ -64,5 +64,6 @@ void intslinewidth(const float& width) {
 void intstextsize(const float& height) {
     endpath();
     if (!view.qzcontext) return;
-    qz_set_font_size(view.qzcontext, 28.346457f * height * (plt1blk.cmtodelen / windevsize.pixpercm));
+    qz_set_font_size(view.qzcontext,
+                     28.346457f * height * (plt1blk.cmtodelen / windevsize.pixpercm));
 }

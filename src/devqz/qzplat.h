@@ -3,7 +3,6 @@
 // X window and repaints it on exposure; without a display the image alone is drawn into.
 #pragma once
 
-
 #include "ftext.h"
 
 // A rectangle in global screen pixels (top above bottom: top < bottom).
@@ -21,10 +20,10 @@ struct qz_port;     // the drawing port of a window
 struct qz_context;  // a drawing context begun on a port
 
 // Region codes of qz_window_bounds.
-constexpr int kQzRegionTitleBar = 0;   // the title bar of the frame
-constexpr int kQzRegionWhole = 32;     // the whole window, frame included
-constexpr int kQzRegionContent = 33;   // the content area
-constexpr int kQzRegionPort = 40;      // the port, in global pixels
+constexpr int kQzRegionTitleBar = 0;  // the title bar of the frame
+constexpr int kQzRegionWhole = 32;    // the whole window, frame included
+constexpr int kQzRegionContent = 33;  // the content area
+constexpr int kQzRegionPort = 40;     // the port, in global pixels
 
 // Path drawing modes of qz_draw_path and text drawing modes of qz_set_text_mode.
 constexpr int kQzDrawStroke = 2;

@@ -12,16 +12,16 @@ struct qz_port {
 
 struct qz_window {
     qz_port port;
-    qz_window* next;          // live windows, for event serving
-    qz_rect content;          // requested content rectangle, global pixels
-    int width, height;        // content size, pixels
-    cairo_surface_t* image;   // the content, top-left origin
-    Window xwin;              // 0 when the window is not on a display
-    GC gc;                    // for copying the image to the window
+    qz_window* next;         // live windows, for event serving
+    qz_rect content;         // requested content rectangle, global pixels
+    int width, height;       // content size, pixels
+    cairo_surface_t* image;  // the content, top-left origin
+    Window xwin;             // 0 when the window is not on a display
+    GC gc;                   // for copying the image to the window
     bool shown;
-    bool damaged;             // image changed since the last copy to the X window
-    int d0x, d0y, d1x, d1y;   // damaged box, image pixels (half-open)
-    double last_copy;         // seconds (monotonic) of the last copy
+    bool damaged;            // image changed since the last copy to the X window
+    int d0x, d0y, d1x, d1y;  // damaged box, image pixels (half-open)
+    double last_copy;        // seconds (monotonic) of the last copy
 };
 
 // Marks a box of the image (pixels from the top-left, half-open) as changed.

@@ -12,12 +12,12 @@ struct view_t {
 };
 
 struct windevsize_t {
-    int iwtop;        // requested content rectangle, global screen pixels; intplinit
+    int iwtop;  // requested content rectangle, global screen pixels; intplinit
     int iwleft;
     int iwbottom;
     int iwright;
-    int ipagesetup;   // page set-up code 0..4, from and to the settings file; intplinit
-    float pixpercm;   // pixels per cm at 100 % scale: 35.43307; intplinit
+    int ipagesetup;  // page set-up code 0..4, from and to the settings file; intplinit
+    float pixpercm;  // pixels per cm at 100 % scale: 35.43307; intplinit
 };
 
 inline view_t view{};

@@ -17,7 +17,8 @@ struct setup_texts {
 };
 
 const setup_texts kSetups[5] = {
-    {"Fit Portrait A4 + Full screen", "Fit  Portrait  A4 + Full screen...0", "QZ Fit A4P + Full width"},
+    {"Fit Portrait A4 + Full screen", "Fit  Portrait  A4 + Full screen...0",
+     "QZ Fit A4P + Full width"},
     {"Fit Portrait A4", "Fit  Portrait  A4 ................1", "QZ Fit A4P"},
     {"Fit Landscape A4", "Fit  Landscape A4.................2", "QZ Fit A4L"},
     {"100% Portrait A4", "100% Portrait  A4.................3", "QZ 100% A4P"},
@@ -60,46 +61,41 @@ ctext qzsetupwinname(int setup) {
     return text_of(setup >= 0 && setup <= 4 ? kSetups[setup].winname : kUnexpected);
 }
 
-ctext qzsetupmenuline(int setup) { return text_of(setup >= 0 && setup <= 4 ? kSetups[setup].menu : ""); }
+ctext qzsetupmenuline(int setup) {
+    return text_of(setup >= 0 && setup <= 4 ? kSetups[setup].menu : "");
+}
 
 qz_rect qzwinrect(const qz_rect& screen, int setup, float pixpercm) {
     qz_rect r{screen.top + 44, screen.left, screen.bottom - 44, screen.right};
     int h = r.bottom - r.top;
     int w = r.right - r.left;
     switch (setup) {
-    case 1:
-        r.left = std::max(r.left, r.right - trunc_product(0.70707f, float(h)));
-        break;
-    case 2:
-        if (r.top + trunc_product(0.70707f, float(w)) > r.bottom)
-            r.left = std::max(r.left, r.right - trunc_product(1.4143f, float(h)));
-        break;
-    case 3:
-        r.left = std::max(r.left, r.right - trunc_product(21.0f, pixpercm));
-        r.top = std::max(r.top, r.bottom - trunc_product(29.7f, pixpercm));
-        break;
-    case 4:
-        r.left = std::max(r.left, r.right - trunc_product(29.7f, pixpercm));
-        r.top = std::max(r.top, r.bottom - trunc_product(21.0f, pixpercm));
-        break;
-    default:
-        break;
+        case 1: r.left = std::max(r.left, r.right - trunc_product(0.70707f, float(h))); break;
+        case 2:
+            if (r.top + trunc_product(0.70707f, float(w)) > r.bottom)
+                r.left = std::max(r.left, r.right - trunc_product(1.4143f, float(h)));
+            break;
+        case 3:
+            r.left = std::max(r.left, r.right - trunc_product(21.0f, pixpercm));
+            r.top = std::max(r.top, r.bottom - trunc_product(29.7f, pixpercm));
+            break;
+        case 4:
+            r.left = std::max(r.left, r.right - trunc_product(29.7f, pixpercm));
+            r.top = std::max(r.top, r.bottom - trunc_product(21.0f, pixpercm));
+            break;
+        default: break;
     }
     return r;
 }
 
 float qzscale(const qz_rect& win, int setup, float pixpercm) {
     switch (setup) {
-    case 0:
-    case 1:
-        return float(win.bottom - win.top) / 29.7f;
-    case 2:
-        return float(win.right - win.left) / 29.7f;
-    case 3:
-    case 4:
-        return pixpercm;
-    default:
-        return 1.0f;
+        case 0:
+        case 1: return float(win.bottom - win.top) / 29.7f;
+        case 2: return float(win.right - win.left) / 29.7f;
+        case 3:
+        case 4: return pixpercm;
+        default: return 1.0f;
     }
 }
 

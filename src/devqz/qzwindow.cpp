@@ -18,10 +18,10 @@
 
 namespace {
 
-Display* g_dpy = nullptr;    // the display connection, opened at first need
-bool g_dpy_failed = false;   // no display could be opened: tried again by the next window
-bool g_dpy_lost = false;     // the connection broke: not used again, replaced for the next window
-bool g_dpy_retry = false;    // the last window is gone: a failed or lost display is tried again
+Display* g_dpy = nullptr;   // the display connection, opened at first need
+bool g_dpy_failed = false;  // no display could be opened: tried again by the next window
+bool g_dpy_lost = false;    // the connection broke: not used again, replaced for the next window
+bool g_dpy_retry = false;   // the last window is gone: a failed or lost display is tried again
 bool g_have_screen_override = false;
 qz_rect g_screen_override{};
 qz_window* g_windows = nullptr;
@@ -172,9 +172,10 @@ void copy_box(qz_window* w, int x0, int y0, int x1, int y1) {
                     unsigned long top = mask >> shift;
                     return ((v * top + 127) / 255) << shift;
                 };
-                XPutPixel(im, x, y, scale((p >> 16) & 0xff, im->red_mask) |
-                                        scale((p >> 8) & 0xff, im->green_mask) |
-                                        scale(p & 0xff, im->blue_mask));
+                XPutPixel(im, x, y,
+                          scale((p >> 16) & 0xff, im->red_mask) |
+                              scale((p >> 8) & 0xff, im->green_mask) |
+                              scale(p & 0xff, im->blue_mask));
             }
         }
     }
@@ -231,7 +232,8 @@ void frame_extents(qz_window* w, long ext[4]) {
     unsigned long n, after;
     unsigned char* data = nullptr;
     if (XGetWindowProperty(g_dpy, w->xwin, prop, 0, 4, False, XA_CARDINAL, &type, &format, &n,
-                           &after, &data) == Success && data) {
+                           &after, &data) == Success &&
+        data) {
         if (type == XA_CARDINAL && format == 32 && n == 4) {
             const long* v = reinterpret_cast<const long*>(data);
             for (int i = 0; i < 4; ++i) ext[i] = v[i];
@@ -301,8 +303,9 @@ qz_window* qz_window_create(const qz_rect& content) {
     g_windows = w;
 
     if (!d) {
-        unotice("no display can be opened; the plot window cannot be shown "
-                "(the plot is drawn off-screen)");
+        unotice(
+            "no display can be opened; the plot window cannot be shown "
+            "(the plot is drawn off-screen)");
         return w;
     }
     pipe_guard guard;
@@ -432,7 +435,7 @@ void qz_wait_input(int fd) {
         bool with_x = d && !connection_lost();
         pollfd p[2] = {{fd, POLLIN, 0}, {with_x ? ConnectionNumber(d) : -1, POLLIN, 0}};
         int k = poll(p, 2, 200);
-        if (k <= 0) return;  // a signal, or a slice of waiting: the console read looks again
+        if (k <= 0) return;        // a signal, or a slice of waiting: the console read looks again
         if (p[0].revents) return;  // readable, at its end, or broken: the read will tell
     }
 }

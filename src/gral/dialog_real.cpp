@@ -55,8 +55,8 @@ void inrealdef(float& x, ctext question, const float& xdef, int& ierr) {
                       real_kind{});
 }
 
-void inrealvindef(float& x, ctext question, const float& xdef, const float& xmin,
-                  const float& xmax, int& ierr) {
+void inrealvindef(float& x, ctext question, const float& xdef, const float& xmin, const float& xmax,
+                  int& ierr) {
     ierr = 0;
     real_kind k;
     const float m = maxmag(xmin, xmax);

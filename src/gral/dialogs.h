@@ -18,8 +18,8 @@ void inintegdefnp(int& iv, ctext question, const int& idef, int& ierr);
 
 // Reals (single precision) with the default xdef, and inside [xmin, xmax] with a default.
 void inrealdef(float& x, ctext question, const float& xdef, int& ierr);
-void inrealvindef(float& x, ctext question, const float& xdef, const float& xmin,
-                  const float& xmax, int& ierr);
+void inrealvindef(float& x, ctext question, const float& xdef, const float& xmin, const float& xmax,
+                  int& ierr);
 
 // Texts, without and with a default: the reply is cut to the text's length or filled with
 // blanks.

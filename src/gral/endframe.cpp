@@ -131,12 +131,8 @@ void endfun1() {
 
 void carmag33() {
     static const char* const rows[] = {
-        "              -------------",
-        "              | 8 | 1 | 6 |",
-        "              |---|---|---|",
-        "              | 3 | 5 | 7 |",
-        "              |---|---|---|",
-        "              | 4 | 9 | 2 |",
+        "              -------------", "              | 8 | 1 | 6 |", "              |---|---|---|",
+        "              | 3 | 5 | 7 |", "              |---|---|---|", "              | 4 | 9 | 2 |",
         "              -------------",
     };
     picture(rows, 30);
@@ -152,14 +148,14 @@ const char kSect = '\xA4';  // shown as the section sign
 }  // namespace
 
 void offsetnf() {
-    static const std::string r7 = run(7, kSect) + "\\" + run(13, '#') + "\\" + run(13, '=') +
-                                  "\\" + run(7, '0');
-    static const std::string r8 = run(8, kSect) + "\\" + run(13, kSect) + "\\" + run(13, '#') +
-                                  "\\" + run(6, '=');
-    static const std::string r9 = run(9, kSect) + "\\" + run(13, kSect) + "\\" + run(13, kSect) +
-                                  "\\" + run(5, '#');
-    static const std::string r10 = run(10, kSect) + "\\" + run(13, kSect) + "\\" +
-                                   run(13, kSect) + "\\" + run(4, kSect);
+    static const std::string r7 =
+        run(7, kSect) + "\\" + run(13, '#') + "\\" + run(13, '=') + "\\" + run(7, '0');
+    static const std::string r8 =
+        run(8, kSect) + "\\" + run(13, kSect) + "\\" + run(13, '#') + "\\" + run(6, '=');
+    static const std::string r9 =
+        run(9, kSect) + "\\" + run(13, kSect) + "\\" + run(13, kSect) + "\\" + run(5, '#');
+    static const std::string r10 =
+        run(10, kSect) + "\\" + run(13, kSect) + "\\" + run(13, kSect) + "\\" + run(4, kSect);
     const char* const rows[] = {
         "-+",
         "&&\\-------------+",
@@ -167,20 +163,23 @@ void offsetnf() {
         "0000\\-------------\\&&&&&&&&&&&&&\\----------",
         "=====\\0000000000000\\-------------\\&&&&&&&&&",
         "######\\=============\\0000000000000\\--------",
-        r7.c_str(), r8.c_str(), r9.c_str(), r10.c_str(),
+        r7.c_str(),
+        r8.c_str(),
+        r9.c_str(),
+        r10.c_str(),
     };
     picture(rows, 43);
 }
 
 void offsetrf() {
-    static const std::string r7 = run(7, kSect) + "/" + run(13, '#') + "/" + run(13, '=') + "/" +
-                                  run(7, '0');
-    static const std::string r8 = run(6, kSect) + "/" + run(13, kSect) + "/" + run(13, '#') +
-                                  "/" + run(8, '=');
-    static const std::string r9 = run(5, kSect) + "/" + run(13, kSect) + "/" + run(13, kSect) +
-                                  "/" + run(9, '#');
-    static const std::string r10 = run(4, kSect) + "/" + run(13, kSect) + "/" + run(13, kSect) +
-                                   "/" + run(10, kSect);
+    static const std::string r7 =
+        run(7, kSect) + "/" + run(13, '#') + "/" + run(13, '=') + "/" + run(7, '0');
+    static const std::string r8 =
+        run(6, kSect) + "/" + run(13, kSect) + "/" + run(13, '#') + "/" + run(8, '=');
+    static const std::string r9 =
+        run(5, kSect) + "/" + run(13, kSect) + "/" + run(13, kSect) + "/" + run(9, '#');
+    static const std::string r10 =
+        run(4, kSect) + "/" + run(13, kSect) + "/" + run(13, kSect) + "/" + run(10, kSect);
     const char* const rows[] = {
         "-------------+",
         "&&&&&&&&&&&&/-------------+",
@@ -188,18 +187,18 @@ void offsetrf() {
         "0000000000/-------------/&&&&&&&&&&&&&/----",
         "=========/0000000000000/-------------/&&&&&",
         "########/=============/0000000000000/------",
-        r7.c_str(), r8.c_str(), r9.c_str(), r10.c_str(),
+        r7.c_str(),
+        r8.c_str(),
+        r9.c_str(),
+        r10.c_str(),
     };
     picture(rows, 43);
 }
 
 void sator() {
     static const char* const rows[] = {
-        "                 S A T O R",
-        "                 A R E P O",
-        "                 T E N E T",
-        "                 O P E R A",
-        "                 R O T A S",
+        "                 S A T O R", "                 A R E P O", "                 T E N E T",
+        "                 O P E R A", "                 R O T A S",
     };
     picture(rows, 30);
 }

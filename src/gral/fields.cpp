@@ -104,8 +104,10 @@ bool special(char* out, int w, float x) {
         return true;
     }
     if (std::isinf(x)) {
-        if (x < 0) right(out, w, "-INF", 4);
-        else right(out, w, "INF", 3);
+        if (x < 0)
+            right(out, w, "-INF", 4);
+        else
+            right(out, w, "INF", 3);
         return true;
     }
     return false;
@@ -229,11 +231,21 @@ std::string field(int w, F f) {
 }
 }  // namespace
 
-std::string fi(int v, int w) { return field(w, [&](char* o) { fld_i(o, w, v); }); }
-std::string ff(float x, int w, int d) { return field(w, [&](char* o) { fld_f(o, w, d, x); }); }
-std::string fe(float x, int w, int d) { return field(w, [&](char* o) { fld_e(o, w, d, x); }); }
-std::string fg(float x, int w, int d) { return field(w, [&](char* o) { fld_g(o, w, d, x); }); }
-std::string fl(int flag, int w) { return field(w, [&](char* o) { fld_l(o, w, flag); }); }
+std::string fi(int v, int w) {
+    return field(w, [&](char* o) { fld_i(o, w, v); });
+}
+std::string ff(float x, int w, int d) {
+    return field(w, [&](char* o) { fld_f(o, w, d, x); });
+}
+std::string fe(float x, int w, int d) {
+    return field(w, [&](char* o) { fld_e(o, w, d, x); });
+}
+std::string fg(float x, int w, int d) {
+    return field(w, [&](char* o) { fld_g(o, w, d, x); });
+}
+std::string fl(int flag, int w) {
+    return field(w, [&](char* o) { fld_l(o, w, flag); });
+}
 
 freeval free_int(ctext text, int& v) {
     int b = 0, e = 0;

@@ -10,11 +10,11 @@
 // Each field writes exactly w characters at out (no terminator) and returns w. A number that
 // does not fit shows as w asterisks; a NaN in a real field as "NaN", an infinity as "INF" or
 // "-INF", right-aligned.
-int fld_i(char* out, int w, int v);             // integer, right-aligned
-int fld_f(char* out, int w, int d, float x);    // fixed-point, d decimals ("0.50", "12.")
-int fld_e(char* out, int w, int d, float x);    // exponent: "0.", d digits, "E", sign, 2 digits
-int fld_g(char* out, int w, int d, float x);    // general form with d significant digits
-int fld_l(char* out, int w, int flag);          // "T" or "F", right-aligned
+int fld_i(char* out, int w, int v);           // integer, right-aligned
+int fld_f(char* out, int w, int d, float x);  // fixed-point, d decimals ("0.50", "12.")
+int fld_e(char* out, int w, int d, float x);  // exponent: "0.", d digits, "E", sign, 2 digits
+int fld_g(char* out, int w, int d, float x);  // general form with d significant digits
+int fld_l(char* out, int w, int flag);        // "T" or "F", right-aligned
 
 // The same fields as strings, for console lines.
 std::string fi(int v, int w);

@@ -47,8 +47,12 @@ void initsio2(const int& ireport) {
 void writesio(const int& iu) {
     submenuhead("writesio   ", " 1.0", "2012-04-25");
     uwrite(iu, " INPUT/OUTPUT SET UP:");
-    auto unit = [&](const char* label, int v) { uwrite(iu, std::string(" ") + label + " " + fi(v, 2)); };
-    auto flag = [&](const char* label, int v) { uwrite(iu, std::string(" ") + label + " " + fl(v, 2)); };
+    auto unit = [&](const char* label, int v) {
+        uwrite(iu, std::string(" ") + label + " " + fi(v, 2));
+    };
+    auto flag = [&](const char* label, int v) {
+        uwrite(iu, std::string(" ") + label + " " + fl(v, 2));
+    };
     unit("standard  input unit        =", iocom.iuin);
     unit("standard output unit        =", iocom.iuout);
     unit("error     input unit        =", iocom.iuerrin);

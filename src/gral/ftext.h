@@ -44,7 +44,9 @@ struct vtext {
         if (k > 0) std::memmove(p, s.p, size_t(k));
         if (n > k) std::memset(p + k, ' ', size_t(n - k));
     }
-    void blank() const { if (n > 0) std::memset(p, ' ', size_t(n)); }
+    void blank() const {
+        if (n > 0) std::memset(p, ' ', size_t(n));
+    }
 };
 
 // A text of declared length N. A new text holds N zero bytes (as a record at program start);
@@ -57,21 +59,32 @@ struct ftext {
     ftext() = default;
     ftext(ctext s) { view().assign(s); }
     template <size_t M>
-    ftext(const char (&s)[M]) { view().assign(ctext(s)); }
+    ftext(const char (&s)[M]) {
+        view().assign(ctext(s));
+    }
     ftext(const std::string& s) { view().assign(ctext(s)); }
 
-    ftext& operator=(ctext s) { view().assign(s); return *this; }
+    ftext& operator=(ctext s) {
+        view().assign(s);
+        return *this;
+    }
     template <size_t M>
-    ftext& operator=(const char (&s)[M]) { view().assign(ctext(s)); return *this; }
-    ftext& operator=(const std::string& s) { view().assign(ctext(s)); return *this; }
+    ftext& operator=(const char (&s)[M]) {
+        view().assign(ctext(s));
+        return *this;
+    }
+    ftext& operator=(const std::string& s) {
+        view().assign(ctext(s));
+        return *this;
+    }
 
     static constexpr int size() { return N; }
     vtext view() { return vtext(c, N); }
     operator ctext() const { return ctext(c, N); }
     operator vtext() { return vtext(c, N); }
-    char& operator[](int i) { return c[i]; }         // 0-based
+    char& operator[](int i) { return c[i]; }  // 0-based
     char operator[](int i) const { return c[i]; }
-    char& at1(int i) { return c[i - 1]; }            // 1-based
+    char& at1(int i) { return c[i - 1]; }  // 1-based
     char at1(int i) const { return c[i - 1]; }
     std::string_view sv() const { return std::string_view(c, N); }
     std::string str() const { return std::string(c, N); }

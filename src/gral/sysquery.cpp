@@ -162,10 +162,13 @@ bool model_code(const linuxinfo& info, int& code) {
         case 2: {
             std::string cpu = cpu_field(info.cpuinfo, {"cpu"});
             cpu = cpu.substr(0, cpu.find_first_of(", \t"));
-            static const struct { const char* name; int code; } ppc[] = {
-                {"601", 0x101},  {"603", 0x103},     {"604", 0x104},   {"603e", 0x106},
-                {"603ev", 0x107}, {"750", 0x108},    {"740/750", 0x108}, {"604e", 0x109},
-                {"604ev", 0x10A}, {"7400", 0x10C},   {"7450", 0x110},  {"7455", 0x111},
+            static const struct {
+                const char* name;
+                int code;
+            } ppc[] = {
+                {"601", 0x101},   {"603", 0x103},  {"604", 0x104},     {"603e", 0x106},
+                {"603ev", 0x107}, {"750", 0x108},  {"740/750", 0x108}, {"604e", 0x109},
+                {"604ev", 0x10A}, {"7400", 0x10C}, {"7450", 0x110},    {"7455", 0x111},
             };
             for (const auto& p : ppc)
                 if (cpu == p.name) {
@@ -176,8 +179,10 @@ bool model_code(const linuxinfo& info, int& code) {
         }
         case 1: {
             std::string cpu = cpu_field(info.cpuinfo, {"CPU"});
-            static const struct { const char* name; int code; } m68[] = {
-                {"68000", 0}, {"68020", 2}, {"68030", 3}, {"68040", 4}};
+            static const struct {
+                const char* name;
+                int code;
+            } m68[] = {{"68000", 0}, {"68020", 2}, {"68030", 3}, {"68040", 4}};
             for (const auto& p : m68)
                 if (starts(cpu, p.name)) {
                     code = p.code;
@@ -185,8 +190,7 @@ bool model_code(const linuxinfo& info, int& code) {
                 }
             return false;
         }
-        default:
-            return false;
+        default: return false;
     }
 }
 
@@ -262,12 +266,16 @@ void hardinfo(vtext text) {
     else
         cpu = "CPU?";
 
-    static const struct { int code; const char* name; } models[] = {
-        {0, "M68000"},       {2, "M68020"},       {3, "M68030"},      {4, "M68040"},
-        {0x101, "PPC601"},   {0x103, "PPC603"},   {0x104, "PPC604"},  {0x106, "PPC603e"},
-        {0x107, "PPC603ev"}, {0x108, "PPC750"},   {0x109, "PPC604e"}, {0x10A, "PPC604ev"},
-        {0x10C, "PPC7400"},  {0x110, "PPC7450"},  {0x111, "PPC7455"}, {0x69353836, "Core-i2"},
-        {0x78EA4FBC, "Core-i2"}, {0x5490B78C, "Core-i5"},
+    static const struct {
+        int code;
+        const char* name;
+    } models[] = {
+        {0, "M68000"},           {2, "M68020"},           {3, "M68030"},
+        {4, "M68040"},           {0x101, "PPC601"},       {0x103, "PPC603"},
+        {0x104, "PPC604"},       {0x106, "PPC603e"},      {0x107, "PPC603ev"},
+        {0x108, "PPC750"},       {0x109, "PPC604e"},      {0x10A, "PPC604ev"},
+        {0x10C, "PPC7400"},      {0x110, "PPC7450"},      {0x111, "PPC7455"},
+        {0x69353836, "Core-i2"}, {0x78EA4FBC, "Core-i2"}, {0x5490B78C, "Core-i5"},
     };
     if (gestalt("cput", r) == 0) {
         for (const auto& m : models)
@@ -300,7 +308,8 @@ void osversion(vtext text) {
     all = gestalt("sys3", v[2]) == 0 && all;
     if (all) {
         std::string major = v[0] == 10 ? "X" : trimmed(fi(v[0], 4)).str();
-        text.assign("MacOS" + major + "." + trimmed(fi(v[1], 4)).str() + "." + trimmed(fi(v[2], 4)).str());
+        text.assign("MacOS" + major + "." + trimmed(fi(v[1], 4)).str() + "." +
+                    trimmed(fi(v[2], 4)).str());
         return;
     }
     int r = 0;
@@ -378,7 +387,10 @@ void sys_fixed_time(const systime& t) {
 void sys_fixed_answers() {
     sysanswers a;
     a.gestalt = [](const char* sel, int& r) -> int {
-        static const struct { const char* sel; int r; } table[] = {
+        static const struct {
+            const char* sel;
+            int r;
+        } table[] = {
             {"sysa", 10}, {"cput", 0x5490B78C}, {"mclk", 2400},
             {"sys1", 10}, {"sys2", 6},          {"sys3", 8},
         };
@@ -389,8 +401,14 @@ void sys_fixed_answers() {
             }
         return -1;
     };
-    a.host = [](std::string& n) { n = "testhost"; return true; };
-    a.login = [](std::string& n) { n = "tester"; return true; };
+    a.host = [](std::string& n) {
+        n = "testhost";
+        return true;
+    };
+    a.login = [](std::string& n) {
+        n = "tester";
+        return true;
+    };
     sys_set_answers(a);
     sys_fixed_time(systime{2012, 5, 14, 9, 5, 7});
 }

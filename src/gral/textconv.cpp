@@ -101,7 +101,9 @@ void intg2char(vtext text, int& nchar, const int& nmax, const int& iv) {
     text.assign(fi(iv, nchar));
 }
 
-void carinm2(vtext text, int& nchar, const int& nmax, const int& iv) { intg2char(text, nchar, nmax, iv); }
+void carinm2(vtext text, int& nchar, const int& nmax, const int& iv) {
+    intg2char(text, nchar, nmax, iv);
+}
 
 void real2charf1(vtext text, int& nchar, const int& ndec, const int& nmax, const float& x) {
     if (ndec < 0) {  // no caller passes a negative count of decimals: refuse it as a fill

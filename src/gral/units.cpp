@@ -1,15 +1,15 @@
 // Console and file units over stdio, with an in-memory console for tests.
 #include "units.h"
 
+#include <poll.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <poll.h>
-#include <signal.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "runend.h"
 
@@ -22,8 +22,8 @@ constexpr size_t kWriteBuffer = 1 << 16;
 struct file_unit {
     FILE* f = nullptr;
     std::string path;
-    std::string real;   // the file as opened (confined path, or the temporary file)
-    std::string target; // written through a temporary file: the file it goes over, else ""
+    std::string real;    // the file as opened (confined path, or the temporary file)
+    std::string target;  // written through a temporary file: the file it goes over, else ""
     uway way = uway::read;
     bool failed = false;
     bool durable = false;  // uclose forces the temporary's content to disk before the rename
@@ -52,16 +52,16 @@ std::string confined(const std::string& path) {
 
 struct console_t {
     bool memory = false;
-    std::string in;        // memory input
+    std::string in;  // memory input
     size_t pos = 0;
-    std::string out;       // memory output
-    std::string err;       // memory standard error
+    std::string out;  // memory output
+    std::string err;  // memory standard error
     // real standard input, read through our own buffer so the wait hook knows when it is empty
     char buf[8192];
     size_t bpos = 0, blen = 0;
     bool at_eof = false;
-    std::string partial;   // the start of a line whose reading a signal interrupted
-    int out_fault = 0;     // errno of the first failed write of standard output
+    std::string partial;  // the start of a line whose reading a signal interrupted
+    int out_fault = 0;    // errno of the first failed write of standard output
     void (*wait)(int) = nullptr;
 } g_con;
 
@@ -78,9 +78,9 @@ void line_end(std::string& line) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
 }
 
-constexpr int kEnd = -1;          // stdin_byte: end of input
-constexpr int kInterrupted = -2;  // stdin_byte: a signal asks the run to end
-constexpr int kWaitSliceMs = 200; // a signal that comes just before a wait is seen this late
+constexpr int kEnd = -1;           // stdin_byte: end of input
+constexpr int kInterrupted = -2;   // stdin_byte: a signal asks the run to end
+constexpr int kWaitSliceMs = 200;  // a signal that comes just before a wait is seen this late
 
 // Waits until the real standard input is readable (or at its end); false when a signal asks
 // the run to end first. The wait is cut into slices, so that a signal arriving between the
@@ -268,8 +268,7 @@ bool ufopen(int unit, const std::string& path, uway way) {
     // run); written output may also go to a character device such as /dev/null, directly.
     struct stat st;
     const bool exists = stat(real.c_str(), &st) == 0;
-    if (exists && !S_ISREG(st.st_mode) && (way == uway::read || !S_ISCHR(st.st_mode)))
-        return false;
+    if (exists && !S_ISREG(st.st_mode) && (way == uway::read || !S_ISCHR(st.st_mode))) return false;
     const bool direct = way == uway::read || way == uway::write || (exists && S_ISCHR(st.st_mode));
     FILE* f;
     if (direct) {

@@ -37,14 +37,14 @@ int uconsole_fault();
 // (such as /dev/null) is written directly by every writing way. A path is used exactly as given.
 enum class uway { read, write, replace, append };
 bool ufopen(int unit, const std::string& path, uway way);
-bool uisopen(int unit);             // a file is open on the unit
-std::string upath(int unit);        // the path given when the unit was opened ("" when closed)
-bool ufailed(int unit);             // a write on the unit has failed since it was opened
-bool uclose(int unit);              // closes; false when written data may not have reached the file
+bool uisopen(int unit);       // a file is open on the unit
+std::string upath(int unit);  // the path given when the unit was opened ("" when closed)
+bool ufailed(int unit);       // a write on the unit has failed since it was opened
+bool uclose(int unit);        // closes; false when written data may not have reached the file
 // Closes like uclose, and for `replace` and `append` first forces the new content to the disk,
 // so that the rename cannot outlive the data in a power failure (small files such as settings).
 bool ucommit(int unit);
-void uflush(int unit);              // writes out what the unit holds buffered
+void uflush(int unit);  // writes out what the unit holds buffered
 // Removes the temporary file of every unit still open, leaving the units as they are; safe in a
 // signal handler, for a run that exits at once.
 void uremove_temporaries();
@@ -60,8 +60,8 @@ void uprogname(std::string_view name);
 // memory: the input is the given text, and what is written is collected.
 void console_memory(std::string input);
 void console_stdio();
-std::string console_output();   // console output collected since console_memory
-std::string console_errors();   // standard-error lines collected since console_memory
+std::string console_output();  // console output collected since console_memory
+std::string console_errors();  // standard-error lines collected since console_memory
 void console_clear_output();
 
 // Test and fuzzing hook: when dir is not empty, every file a unit opens is placed in dir under

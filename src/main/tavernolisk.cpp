@@ -135,7 +135,8 @@ void settings(int command, mainparams& m) {
         case 11:
             say_dashes();
             say("Change plot size type for...Command");
-            for (int t = 1; t <= 3; ++t) say(m.cpltsize[t - 1].str() + " ................" + fi(t, 2));
+            for (int t = 1; t <= 3; ++t)
+                say(m.cpltsize[t - 1].str() + " ................" + fi(t, 2));
             say_dashes();
             inintegvindef(m.ipltsize, "command", m.ipltsize, 1, 3, ierr);
             break;

@@ -17,12 +17,21 @@ struct colour_setter {
     std::string title;         // menu title line
 };
 
-const colour_setter kFill{{"sfillcolor ", " 2.7", "16-03-2009"}, &plt2blk_t::fillcolor, 8,
-                          "INITIALISING FILL COLOR TO:", "     FILL COLOR"};
-const colour_setter kLine{{"slinecolor ", " 2.4", "16-03-2009"}, &plt2blk_t::linecolor, 1,
-                          "INITIALISING LINE COLOR TO:", "     LINE COLOR"};
-const colour_setter kText{{"stextcolor ", " 2.4", "16-03-2009"}, &plt2blk_t::txtcolor, 1,
-                          "INITIALISING TEXT COLOR TO:", padded("TEXT COLOR", 43)};
+const colour_setter kFill{{"sfillcolor ", " 2.7", "16-03-2009"},
+                          &plt2blk_t::fillcolor,
+                          8,
+                          "INITIALISING FILL COLOR TO:",
+                          "     FILL COLOR"};
+const colour_setter kLine{{"slinecolor ", " 2.4", "16-03-2009"},
+                          &plt2blk_t::linecolor,
+                          1,
+                          "INITIALISING LINE COLOR TO:",
+                          "     LINE COLOR"};
+const colour_setter kText{{"stextcolor ", " 2.4", "16-03-2009"},
+                          &plt2blk_t::txtcolor,
+                          1,
+                          "INITIALISING TEXT COLOR TO:",
+                          padded("TEXT COLOR", 43)};
 
 // Start value, range check against ncolor, menu and store of one colour index setter.
 void set_colour(const colour_setter& s, int& value, int inter) {

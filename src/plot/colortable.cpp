@@ -23,10 +23,10 @@ struct colour_row {
 
 // The default table: white background and 12 colours (percent).
 const colour_row kDefaultTable[kNcolmax + 1] = {
-    {"White-bkg", 100, 100, 100}, {"Black", 0, 0, 0},      {"Red", 50, 0, 0},
-    {"Green", 0, 50, 0},          {"Blue", 0, 0, 50},      {"Cyan", 0, 50, 50},
-    {"Magenta", 50, 0, 50},       {"Yellow", 50, 50, 0},   {"Grey20", 80, 80, 80},
-    {"Grey30", 70, 70, 70},       {"Grey40", 60, 60, 60},  {"Grey50", 50, 50, 50},
+    {"White-bkg", 100, 100, 100}, {"Black", 0, 0, 0},     {"Red", 50, 0, 0},
+    {"Green", 0, 50, 0},          {"Blue", 0, 0, 50},     {"Cyan", 0, 50, 50},
+    {"Magenta", 50, 0, 50},       {"Yellow", 50, 50, 0},  {"Grey20", 80, 80, 80},
+    {"Grey30", 70, 70, 70},       {"Grey40", 60, 60, 60}, {"Grey50", 50, 50, 50},
     {"Grey70", 30, 30, 30}};
 
 void store_entry(int i, ctext name, float r, float g, float b) {
@@ -86,7 +86,7 @@ bool one_colour_menu(int& index, vtext name, float& r, float& g, float& b) {
         say_dashes();
         say(std::string(8, ' ') + "|" + head_cells());
         say(rjust("current", 8) + "|" + cell(plt2blk.red[i]) + cell(plt2blk.green[i]) +
-                cell(plt2blk.blue[i]));
+            cell(plt2blk.blue[i]));
         say(rjust("new", 8) + "|" + cell(r) + cell(g) + cell(b));
         say_dashes();
         say("modify rgb setting ............30");
@@ -119,7 +119,7 @@ void table_menu() {
         say("|index|" + rjust("name", 10) + "|" + head_cells());
         for (int i = 0; i <= plt2blk.ncolor && i <= kNcolmax; ++i)
             say("| " + fi(i, 3) + " |" + rjust(pltcharblk.colornam[i].str(), 10) + "|" +
-                    cell(plt2blk.red[i]) + cell(plt2blk.green[i]) + cell(plt2blk.blue[i]));
+                cell(plt2blk.red[i]) + cell(plt2blk.green[i]) + cell(plt2blk.blue[i]));
         say_dashes();
         say("modify nb of colors ..........100");
         say("modify rgb color content .....200");
@@ -197,7 +197,7 @@ void scolornb(int& n, const int& inter) {
     plt2blk.colorflag = (n != 1) ? 1 : 0;
     if (even(mode) || mode == 5)
         say("NB of colors = " + fi(n, 3) + " " +
-                (plt2blk.colorflag ? "==> Color plot" : "==> Black & White plot"));
+            (plt2blk.colorflag ? "==> Color plot" : "==> Black & White plot"));
     const int old = plt2blk.ncolor;
     plt2blk.ncolor = n;
     if (old > n) {

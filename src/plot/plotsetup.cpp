@@ -125,14 +125,14 @@ void modify_one_colour(int mode) {
     if (n < 1) return;  // no colour table yet: nothing to list or choose
     say_dashes();
     say("|index|" + padded("name", 10) + "| " + padded("red%", 6) + " | " + padded("green%", 6) +
-            " | " + padded("blue%", 6) + " |");
+        " | " + padded("blue%", 6) + " |");
     ftext<45> name;
     float r = 0, g = 0, b = 0;
     for (int i = 0; i <= n && i <= kNcolmax; ++i) {
         int idx = i;
         scolorrgb(idx, name, r, g, b, readback);
         say("| " + fi(i, 3) + " |" + name.str().substr(0, 10) + "| " + ff(r, 6, 1) + " | " +
-                ff(g, 6, 1) + " | " + ff(b, 6, 1) + " |");
+            ff(g, 6, 1) + " | " + ff(b, 6, 1) + " |");
     }
     say_dashes();
     int index = 1, ierr = 0;
@@ -157,29 +157,53 @@ void attribute_menu(int inter) {
         float r = 0.0f;
         int i = 0;
         switch (choice) {
-        case 1: {
-            const int cur = source;
-            inlogicdef(source, "whether to use current(1) or initial(0) parameters", cur, ierr);
-            source = source ? 1 : 0;
-            break;
-        }
-        case 10: if (open) slinewidth(r, mode); break;
-        case 11: if (open) slinestyle(i, mode); break;
-        case 12: if (open) slinecolor(i, mode); break;
-        case 20: if (open) sfillstyle(i, mode); break;
-        case 21: if (open) sfillcolor(i, mode); break;
-        case 30: if (open) stextfont(i, mode); break;
-        case 31: if (open) stextsize(r, mode); break;
-        case 32: if (open) stextalign(i, mode); break;
-        case 33: if (open) stextangle(r, mode); break;
-        case 34: if (open) stextcolor(i, mode); break;
-        case 40: if (open) ssymboltype(i, mode); break;
-        case 41: if (open) ssymbolsize(r, mode); break;
-        // The number of colours needs no open plot.
-        case 50: scolornb(i, mode); break;
-        case 51: modify_one_colour(mode); break;
-        case 52: scolortable(mode); break;
-        default: break;
+            case 1: {
+                const int cur = source;
+                inlogicdef(source, "whether to use current(1) or initial(0) parameters", cur, ierr);
+                source = source ? 1 : 0;
+                break;
+            }
+            case 10:
+                if (open) slinewidth(r, mode);
+                break;
+            case 11:
+                if (open) slinestyle(i, mode);
+                break;
+            case 12:
+                if (open) slinecolor(i, mode);
+                break;
+            case 20:
+                if (open) sfillstyle(i, mode);
+                break;
+            case 21:
+                if (open) sfillcolor(i, mode);
+                break;
+            case 30:
+                if (open) stextfont(i, mode);
+                break;
+            case 31:
+                if (open) stextsize(r, mode);
+                break;
+            case 32:
+                if (open) stextalign(i, mode);
+                break;
+            case 33:
+                if (open) stextangle(r, mode);
+                break;
+            case 34:
+                if (open) stextcolor(i, mode);
+                break;
+            case 40:
+                if (open) ssymboltype(i, mode);
+                break;
+            case 41:
+                if (open) ssymbolsize(r, mode);
+                break;
+            // The number of colours needs no open plot.
+            case 50: scolornb(i, mode); break;
+            case 51: modify_one_colour(mode); break;
+            case 52: scolortable(mode); break;
+            default: break;
         }
     }
 }

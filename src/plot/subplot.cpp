@@ -70,10 +70,10 @@ void mus2cm1(float& xcm0, float& ycm0, float& xx, float& xy, float& yx, float& y
         say("            Current set up:");
         say(eq);
         say("|xcm|   |" + ff(xx, 7, 3) + " " + ff(xy, 7, 3) + "|   |xu|   |" + ff(xcm0, 7, 3) +
-                "|");
+            "|");
         say("|   | = |" + std::string(15, ' ') + "| * |  | + |" + std::string(7, ' ') + "|");
         say("|ycm|   |" + ff(yx, 7, 3) + " " + ff(yy, 7, 3) + "|   |yu|   |" + ff(ycm0, 7, 3) +
-                "|");
+            "|");
         say(eq);
     }
     int alter = 0, ierr = 0;

@@ -40,22 +40,21 @@ void stextalign(int& value, const int& inter) {
     }
     if (inter == 0 || inter == 2 || inter == 4) {
         submenuhead(kStextalign);
-        const char* const lines[] = {
-            "-------------------------------------------",
-            "          SETTING TEXT ALIGNMENT",
-            "-------------------------------------------",
-            " |just| indicates where the x,y point",
-            "      is relative to the textstring",
-            " if just < 0 leading and trailing blanks",
-            "      will be ignored",
-            "",
-            "   9              10              11",
-            "   |---------------|---------------|",
-            "   5<==textstring==6==============>7",
-            "   |---------------|---------------|",
-            "   1               2               3",
-            "",
-            "-------------------------------------------"};
+        const char* const lines[] = {"-------------------------------------------",
+                                     "          SETTING TEXT ALIGNMENT",
+                                     "-------------------------------------------",
+                                     " |just| indicates where the x,y point",
+                                     "      is relative to the textstring",
+                                     " if just < 0 leading and trailing blanks",
+                                     "      will be ignored",
+                                     "",
+                                     "   9              10              11",
+                                     "   |---------------|---------------|",
+                                     "   5<==textstring==6==============>7",
+                                     "   |---------------|---------------|",
+                                     "   1               2               3",
+                                     "",
+                                     "-------------------------------------------"};
         for (const char* line : lines) say(padded(line, 43));
         intline("currently stored   :", plt2blk.just, 6);
         intline("suggested new value:", value, 6);

@@ -114,8 +114,7 @@ void us2de(float* xde, float* yde, const float* xu, const float* yu, const int& 
 void cm2de(float* xde, float* yde, const float* xcm, const float* ycm, const int& n) {
     const int k = current_subplot();
     if (n <= 0) return;
-    affine(xde, yde, xcm, ycm, n, k == 0 ? kZero4 : plt1blk.cm0tode[k - 1],
-           &plt1blk.cmtode[0][0]);
+    affine(xde, yde, xcm, ycm, n, k == 0 ? kZero4 : plt1blk.cm0tode[k - 1], &plt1blk.cmtode[0][0]);
 }
 
 void lengthcm2de(float& lde, const float& lcm) { lde = plt1blk.cmtodelen * lcm; }

@@ -142,9 +142,8 @@ void sspro(int& nproj, const int& inter) {
 namespace {
 
 // Shared set-up of the two families; cap angle a in degrees, stored in radians into cap_out.
-void family_setup(float& a, const int& inter, const idtriple& id,
-                  const char* init_title, const char* title, const char* subtitle,
-                  float& cap_out) {
+void family_setup(float& a, const int& inter, const idtriple& id, const char* init_title,
+                  const char* title, const char* subtitle, float& cap_out) {
     if (inter >= 4 && inter <= 7) {
         submenuhead(id);
         say(init_title);
@@ -164,11 +163,12 @@ void family_setup(float& a, const int& inter, const idtriple& id,
 
 void sschmidt(float& cap, const int& inter) {
     family_setup(cap, inter, {"sschmidt   ", "1.20", "06-01-99  "},
-                 "INITIALIZING SCHMIDT PROJECTION", "SCHMIDT PROJECTION", "Azimuthal Equal Area (Lambert,1772)", schmidtparams.cap);
+                 "INITIALIZING SCHMIDT PROJECTION", "SCHMIDT PROJECTION",
+                 "Azimuthal Equal Area (Lambert,1772)", schmidtparams.cap);
     schmidtparams.factor = 1.4142135f;
 }
 
 void swulf(float& cap, const int& inter) {
-    family_setup(cap, inter, {"swulf      ", " 1.3", "07-10-2009"},
-                 "INITIALIZING WULFF PROJECTION", "WULFF PROJECTION", "Inversion or stereographic conformal", wulfparams.cap);
+    family_setup(cap, inter, {"swulf      ", " 1.3", "07-10-2009"}, "INITIALIZING WULFF PROJECTION",
+                 "WULFF PROJECTION", "Inversion or stereographic conformal", wulfparams.cap);
 }

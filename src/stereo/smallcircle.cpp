@@ -25,7 +25,8 @@ void axfram(const float& a, const float& b) {
     axf.at(3, 3) = sb;
 }
 
-void dspscafaph(const float& az, const float& pl, const float& h, const float& t1, const float& t2) {
+void dspscafaph(const float& az, const float& pl, const float& h, const float& t1,
+                const float& t2) {
     axfram(az, pl);
     const float sh = std::sin(h);
     const float ch = std::cos(h);

@@ -4,11 +4,11 @@
 #include "ftext.h"
 
 struct stefram2_t {
-    int npts;             // points of the primitive circle per turn (200); srepstereo0, srepstereonp
-    int llabel[6];        // draw flag of each label, 1 or 0; srepstereo0, srepstereolabel1
-    int laxis;            // 1: draw the two diameters; srepstereo0
-    int ltics;            // 1: draw the 10-degree ticks; srepstereo0
-    ftext<15> label[6];   // label texts; srepstereo0, srepstereolabel1
+    int npts;            // points of the primitive circle per turn (200); srepstereo0, srepstereonp
+    int llabel[6];       // draw flag of each label, 1 or 0; srepstereo0, srepstereolabel1
+    int laxis;           // 1: draw the two diameters; srepstereo0
+    int ltics;           // 1: draw the 10-degree ticks; srepstereo0
+    ftext<15> label[6];  // label texts; srepstereo0, srepstereolabel1
 };
 inline stefram2_t stefram2{};
 

@@ -27,12 +27,15 @@ struct RunPoint : ::testing::Test {
 
 // The three boxes of scptnp, exactly.
 std::string over_box(int n) {
-    return warnhead(kNp) + L("nb of points = " + (n > 9999999 ? std::string(7, '*') : iw(n, 7)) +
-                             " > curve buffer size =    1000") +
-           L("===> reset nb of points =    1000") + L("===> WILL NOT PLOT ALL THE DATA") + warntail();
+    return warnhead(kNp) +
+           L("nb of points = " + (n > 9999999 ? std::string(7, '*') : iw(n, 7)) +
+             " > curve buffer size =    1000") +
+           L("===> reset nb of points =    1000") + L("===> WILL NOT PLOT ALL THE DATA") +
+           warntail();
 }
 std::string one_box() {
-    return warnhead(kNp) + L("nb of points =       1") + L("===> WILL PLOT ONLY ONE POINT") + warntail();
+    return warnhead(kNp) + L("nb of points =       1") + L("===> WILL PLOT ONLY ONE POINT") +
+           warntail();
 }
 std::string below_box(const std::string& field) {
     return errhead(kNp) + L("nb of points np = " + field) + L("===> UPSTREAM PROBLEM ?") +
@@ -48,11 +51,16 @@ struct NpCase {
 
 TEST_F(RunPoint, NumberOfPointsIsSettledWithItsWarnings) {
     const NpCase cases[] = {
-        {500, 1, 500, NpCase::none, ""},       {1000, 1, 1000, NpCase::none, ""},
-        {1001, 1, 1000, NpCase::over, ""},     {1500, 1, 1000, NpCase::over, ""},
-        {1, 1, 1, NpCase::one, ""},            {1, 7, 1, NpCase::none, ""},
-        {0, 7, 1, NpCase::below, "      0"},   {-5, 1, 1, NpCase::below, "     -5"},
-        {INT_MIN, 1, 1, NpCase::below, "*******"}, {INT_MAX, 7, 1000, NpCase::over, ""},
+        {500, 1, 500, NpCase::none, ""},
+        {1000, 1, 1000, NpCase::none, ""},
+        {1001, 1, 1000, NpCase::over, ""},
+        {1500, 1, 1000, NpCase::over, ""},
+        {1, 1, 1, NpCase::one, ""},
+        {1, 7, 1, NpCase::none, ""},
+        {0, 7, 1, NpCase::below, "      0"},
+        {-5, 1, 1, NpCase::below, "     -5"},
+        {INT_MIN, 1, 1, NpCase::below, "*******"},
+        {INT_MAX, 7, 1000, NpCase::over, ""},
     };
     for (const NpCase& c : cases) {
         fresh();
@@ -85,7 +93,9 @@ TEST_F(RunPoint, StoredAndDefaultModesIgnoreTheCallersValue) {
 }
 
 // The dialogue of a count in [1, 1000] with its default, answered with the count v.
-std::string ask_count(int def, int v) { return int_vin_def("nb of pts per curve", def, 1, 1000, v); }
+std::string ask_count(int def, int v) {
+    return int_vin_def("nb of pts per curve", def, 1, 1000, v);
+}
 
 std::string np_menu(int v) {
     return head(kNp) + dashes() + L("RUNNING POINT PARAMETERS:                  ") + dashes() +

@@ -52,8 +52,9 @@ TEST_F(Levels, CalculationTypes) {
         int n = c.nlev, type = c.type;
         ftext<35> name("lv");
         transcript t = run_console("\n\n", [&] { sclevel2(i, f, d, n, type, name, 1); });
-        SCOPED_TRACE(std::to_string(c.type) + ": " + std::to_string(c.levi) + " " + std::to_string(c.levf) +
-                     " " + std::to_string(c.levd) + " " + std::to_string(c.nlev));
+        SCOPED_TRACE(std::to_string(c.type) + ": " + std::to_string(c.levi) + " " +
+                     std::to_string(c.levf) + " " + std::to_string(c.levd) + " " +
+                     std::to_string(c.nlev));
         EXPECT_FALSE(t.ended);
         EXPECT_EQ(n, c.nlev_after);
         EXPECT_EQ(d, c.levd_after);
@@ -75,25 +76,28 @@ TEST_F(Levels, BoxesInFull) {
     int n = 0, type = 2;
     ftext<35> name("lv");
     std::string out = capture([&] { sclevel2(i, f, d, n, type, name, 1); }, "\n");
-    EXPECT_EQ(out, warnhead(kLev) + L("Levels computed from increment:") + L(" Calculation type    =    2") +
-                       L(" nb of levels        =    4") + L(" initial             =    0.000") +
-                       L(" final               =    1.000") + L(" increment           =    0.300") +
-                       L(" remainder/increment =    0.333") + L("==> large remainder") + L("==> RECOMPUTED:") +
+    EXPECT_EQ(out, warnhead(kLev) + L("Levels computed from increment:") +
+                       L(" Calculation type    =    2") + L(" nb of levels        =    4") +
+                       L(" initial             =    0.000") + L(" final               =    1.000") +
+                       L(" increment           =    0.300") + L(" remainder/increment =    0.333") +
+                       L("==> large remainder") + L("==> RECOMPUTED:") +
                        L(" increment =    0.333") + warntail());
 
     d = -0.1f;
     type = 3;
     out = capture([&] { sclevel2(i, f, d, n, type, name, 1); }, "\n");
-    EXPECT_EQ(out, errhead(kLev) + L("Levels computed from increment:") + L(" Calculation type    =    3") +
-                       L(" initial             =    0.000") + L(" final               =    1.000") +
-                       L(" increment           =   -0.100") + L("==> INCONSISTENT LOOP") +
-                       L("==> NEED TO CORRECT IT") + L("==> SETTING SINGLE LEVEL") +
-                       L(" Nb of levels        =    1") + L(" Calculation type    =    1") + errtail());
+    EXPECT_EQ(out, errhead(kLev) + L("Levels computed from increment:") +
+                       L(" Calculation type    =    3") + L(" initial             =    0.000") +
+                       L(" final               =    1.000") + L(" increment           =   -0.100") +
+                       L("==> INCONSISTENT LOOP") + L("==> NEED TO CORRECT IT") +
+                       L("==> SETTING SINGLE LEVEL") + L(" Nb of levels        =    1") +
+                       L(" Calculation type    =    1") + errtail());
 
     n = -3;
     out = capture([&] { sclevel2(i, f, d, n, type, name, 1); }, "\n");
-    EXPECT_EQ(out, errhead(kLev) + L("Computing increment from nb of curves") + L(" Calculation type =    1") +
-                       L(" nb of curves =   -3") + L("==> NEED nb > 0") + L("==> RESET nb =    1") + errtail());
+    EXPECT_EQ(out, errhead(kLev) + L("Computing increment from nb of curves") +
+                       L(" Calculation type =    1") + L(" nb of curves =   -3") +
+                       L("==> NEED nb > 0") + L("==> RESET nb =    1") + errtail());
 
     n = 5;
     type = 4;
@@ -115,7 +119,8 @@ TEST_F(Levels, DefaultsAndTexts) {
     EXPECT_EQ(name, ctext("level                              "));
     EXPECT_EQ(plevblock.levname, ctext("level"));
     EXPECT_EQ(plevblock.levinfo, ctext(" init = 0.000 final = 1.000 inc = 0.100            "));
-    EXPECT_EQ(plevblock.levlabel, ctext("level init = 0.000 final = 1.000 inc = 0.100            "));
+    EXPECT_EQ(plevblock.levlabel,
+              ctext("level init = 0.000 final = 1.000 inc = 0.100            "));
 
     // stored values come back in mode 3; a long name is cut to 5, a blank one gives one blank
     name = "altitude";
@@ -145,13 +150,18 @@ TEST_F(Levels, DefaultsAndTexts) {
 // The level menu with its values.
 std::string levmenu(const char* name, int type, const char* i, const char* f, const char* d, int n,
                     const char* single) {
-    auto i4 = [](int v) { std::string s = std::to_string(v); return std::string(4 - s.size(), ' ') + s; };
+    auto i4 = [](int v) {
+        std::string s = std::to_string(v);
+        return std::string(4 - s.size(), ' ') + s;
+    };
     return head(kLev) + dashes() + L("         CURVES LEVEL PARAMETER") + dashes() +
            L(std::string("level name       : ") + name) + L("Calculation type = " + i4(type)) +
            L(std::string("level initial value ...........10 ") + i) +
            L(std::string("level final   value ...........11 ") + f) +
-           L(std::string("level increment ...............12 ") + d) + L("modify init, final & inc ......13") +
-           L("nb of level curves ............14 " + i4(n)) + L("modify init, final & nb .......15") +
+           L(std::string("level increment ...............12 ") + d) +
+           L("modify init, final & inc ......13") +
+           L("nb of level curves ............14 " + i4(n)) +
+           L("modify init, final & nb .......15") +
            L(std::string("single level value ............20 ") + single) + dashes() +
            L("EXIT ..........................99") + tail();
 }
@@ -161,14 +171,16 @@ TEST_F(Levels, MenuInFull) {
     int n = 3, type = 1;
     ftext<5> name("depth");
     std::string out = capture([&] { sclevel2(i, f, d, n, type, name, 0); }, "99\n");
-    EXPECT_EQ(out, levmenu("depth", 1, "   0.000", "   1.000", "   0.500", 3, "   0.000") + menu_choice());
+    EXPECT_EQ(out, levmenu("depth", 1, "   0.000", "   1.000", "   0.500", 3, "   0.000") +
+                       menu_choice());
 }
 
 TEST_F(Levels, SingleLevelThenNewInitialIsNotRealigned) {
     float i = 0.0f, f = 1.0f, d = 0.1f;
     int n = 11, type = 1;
     ftext<35> name("lv");
-    transcript t = run_console("20\n2.5\n10\n1\n99\n", [&] { sclevel2(i, f, d, n, type, name, 0); });
+    transcript t =
+        run_console("20\n2.5\n10\n1\n99\n", [&] { sclevel2(i, f, d, n, type, name, 0); });
     EXPECT_FALSE(t.ended);
     EXPECT_EQ(type, 4);
     EXPECT_EQ(n, 1);
@@ -183,8 +195,8 @@ TEST_F(Levels, MenuAsksAgainForZeroIncrementAndNonPositiveCount) {
     ftext<35> name("lv");
     transcript t = run_console("12\n0\n\n0.25\n99\n", [&] { sclevel2(i, f, d, n, type, name, 0); });
     EXPECT_FALSE(t.ended);
-    EXPECT_NE(t.out.find(warnhead(kLev) + L("Increment =    0.000") + L("Increment MUST be non zero") +
-                         L("==> BACK TO QUERY") + warntail()),
+    EXPECT_NE(t.out.find(warnhead(kLev) + L("Increment =    0.000") +
+                         L("Increment MUST be non zero") + L("==> BACK TO QUERY") + warntail()),
               std::string::npos);
     EXPECT_EQ(type, 2);
     EXPECT_EQ(n, 5);

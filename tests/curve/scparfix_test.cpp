@@ -27,7 +27,8 @@ struct slotcall {
     int type = 0, integer = 0, slot = 1;
     float real = 0.0f;
     transcript run(int inter, const std::string& input = "") {
-        return run_console(input, [&] { scparfix1(name, type, real, integer, value, slot, inter); });
+        return run_console(input,
+                           [&] { scparfix1(name, type, real, integer, value, slot, inter); });
     }
 };
 
@@ -51,7 +52,7 @@ struct TypeCase {
     int type;
     float real;
     int integer;
-    const char* value;   // value text passed
+    const char* value;  // value text passed
     float real_after;
     int integer_after;
     const char* value_after;  // first 12 stored
@@ -159,9 +160,10 @@ TEST_F(Fixed, OutOfRangeTypeSlotAndCountAreReset) {
 
 TEST_F(Fixed, CountMenu) {
     int n = 0;
-    std::string menu0 = head("scparfixnb ") + dashes() + L("          CURVES FIXED PARAMETERS   ") + dashes() +
-                        L("max nb of fixed params ..........      4") + L("current nb of fixed params ....10      0") +
-                        dashes() + L("EXIT ..........................99") + tail();
+    std::string menu0 = head("scparfixnb ") + dashes() + L("          CURVES FIXED PARAMETERS   ") +
+                        dashes() + L("max nb of fixed params ..........      4") +
+                        L("current nb of fixed params ....10      0") + dashes() +
+                        L("EXIT ..........................99") + tail();
     transcript t = run_console("10\n3\n99\n", [&] { scparfixnb(n, 4); });
     EXPECT_FALSE(t.ended);
     EXPECT_EQ(t.out.find(menu0 + menu_choice()), 0u);
@@ -172,12 +174,16 @@ TEST_F(Fixed, CountMenu) {
 // The slot menu for a type-1 slot named "a" holding 1.5.
 std::string slotmenu_a() {
     return head(kFix) + dashes() + L("          CURVES FIXED PARAMETERS    ") + dashes() +
-           L("max nb of fixed params .........      4") + L("current nb of fixed params .....      1") + dashes() +
-           L("Parameter to modify") + dashes() + L("index  ..........................      1") +
-           L("name ..........................10 a         ") + L("type ..........................20      1") +
-           L("real      value ...............30    1.500") + L("integer   value .................      1") +
+           L("max nb of fixed params .........      4") +
+           L("current nb of fixed params .....      1") + dashes() + L("Parameter to modify") +
+           dashes() + L("index  ..........................      1") +
+           L("name ..........................10 a         ") +
+           L("type ..........................20      1") +
+           L("real      value ...............30    1.500") +
+           L("integer   value .................      1") +
            L("character value .................  1.500000" + std::string(26, ' ')) +
-           L("info: a = 1.500000        ") + dashes() + L("EXIT ..........................99") + tail();
+           L("info: a = 1.500000        ") + dashes() + L("EXIT ..........................99") +
+           tail();
 }
 
 TEST_F(Fixed, SlotMenuCommands) {
@@ -195,7 +201,8 @@ TEST_F(Fixed, SlotMenuCommands) {
     c.type = 2;
     c.integer = 8;
     t = c.run(0, "30\n\n99\n");
-    EXPECT_NE(t.out.find(warnhead(kFix) + L("Wrong type of parameter") + L("=====> NO ACTION") + warntail0()),
+    EXPECT_NE(t.out.find(warnhead(kFix) + L("Wrong type of parameter") + L("=====> NO ACTION") +
+                         warntail0()),
               std::string::npos);
     EXPECT_EQ(c.integer, 8);
     EXPECT_EQ(pfixblock.pfixinfo[0], ctext("a = 8            "));

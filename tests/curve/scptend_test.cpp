@@ -107,7 +107,8 @@ TEST_F(ScptEnd, CountFromIncrementWithAllowanceAndRemainder) {
         bool boxed = t.out.find("large remainder") != std::string::npos;
         EXPECT_EQ(boxed, c.box != CountCase::none);
         EXPECT_EQ(t.out.find("RECOMPUTED") != std::string::npos, c.box == CountCase::recomputed);
-        EXPECT_EQ(t.out.find("not reached") != std::string::npos, c.box == CountCase::short_of_final);
+        EXPECT_EQ(t.out.find("not reached") != std::string::npos,
+                  c.box == CountCase::short_of_final);
         EXPECT_EQ(t.out.find("ONLY ONE POINT") != std::string::npos, c.np == 1);
     }
 }
@@ -141,11 +142,13 @@ TEST_F(ScptEnd, CountAboveTheBufferIsCutAndTheIncrementRecomputed) {
 
 TEST_F(ScptEnd, QuotientBeyondTheIntegerRangeCountsAsNoPoint) {
     const float inf = std::numeric_limits<float>::infinity();
-    struct { float pti, ptf, ptd; } cases[] = {
+    struct {
+        float pti, ptf, ptd;
+    } cases[] = {
         {0.0f, 1e30f, 1e-10f},  // 1e40 overflows to infinity
         {0.0f, 3e9f, 1.0f},     // beyond 2^31
         {0.0f, inf, 1.0f},
-        {inf, inf, 1.0f},       // consistent, but the span is not a number
+        {inf, inf, 1.0f},  // consistent, but the span is not a number
     };
     for (auto& c : cases) {
         fresh();
@@ -173,7 +176,8 @@ TEST_F(ScptEnd, UnknownTypeBecomesOneAndTheSwitchStays) {
     const int type = 7;
     std::string out = capture([&] { scptend(type, 1); }, "\n");
     EXPECT_EQ(out, warnhead(kEnd) + L("Calculation type =      7") + L("==> Unknown") +
-                       L("==> RESETTING TYPE TO USE NP") + L("Calculation type =      1") + warntail());
+                       L("==> RESETTING TYPE TO USE NP") + L("Calculation type =      1") +
+                       warntail());
     EXPECT_EQ(type, 7);
     EXPECT_EQ(ptblock.ptd, 0.5f);
     EXPECT_EQ(ptblock.ptinfo, ctext(" init =  0.000000 final =  2.000000 inc =  0.500000"));
@@ -195,8 +199,7 @@ TEST_F(ScptEnd, TextsOfTheRunningPoint) {
     ptblock.ptname = " Pt";
     capture([] { scptend(1, 1); });
     EXPECT_EQ(ptblock.ptinfo, ctext(" init =  0.000000 final =  1.000000 inc =  0.100000"));
-    EXPECT_EQ(ptblock.ptlabel,
-              ctext("Pt init =  0.000000 final =  1.000000 inc =  0.100000   "));
+    EXPECT_EQ(ptblock.ptlabel, ctext("Pt init =  0.000000 final =  1.000000 inc =  0.100000   "));
 
     ptblock.ptname = "Point";
     ptblock.pti = -12345.0f;
@@ -221,7 +224,8 @@ TEST_F(ScptEnd, NoPointsOpensTheOverviewUntilCorrected) {
     transcript t = run_console("\n300\n10\n5\n99\n99\n", [] { scptend(1, 1); });
     EXPECT_FALSE(t.ended);
     std::string box = errhead(kEnd) + L("Calculation type =      1") +
-                      L("Computing increment from np =      0") + L("==> NEED TO SET np > 0") + errtail();
+                      L("Computing increment from np =      0") + L("==> NEED TO SET np > 0") +
+                      errtail();
     EXPECT_EQ(t.out.find(box), 0u);
     EXPECT_EQ(count_of(t.out, "NEED TO SET np > 0"), 1u);
     EXPECT_EQ(count_of(t.out, "           CURVES PARAMETERS"), 2u);
@@ -235,9 +239,10 @@ TEST_F(ScptEnd, InconsistentLoopRetriesAfterEachOverview) {
     // first overview left unchanged: the box again; then the increment is set to 0.25
     transcript t = run_console("\n99\n\n320\n10\n0.25\n99\n99\n", [] { scptend(2, 1); });
     EXPECT_FALSE(t.ended);
-    std::string box = errhead(kEnd) + L("Calculation type =      2") + L("Computing np from td with:") +
-                      L("  pti =    0.000") + L("  ptf =    1.000") + L("  ptd =    0.000") +
-                      L("==> INCONSISTENT LOOP") + L("==> NEED TO CORRECT IT") + errtail();
+    std::string box = errhead(kEnd) + L("Calculation type =      2") +
+                      L("Computing np from td with:") + L("  pti =    0.000") +
+                      L("  ptf =    1.000") + L("  ptd =    0.000") + L("==> INCONSISTENT LOOP") +
+                      L("==> NEED TO CORRECT IT") + errtail();
     EXPECT_EQ(t.out.find(box), 0u);
     EXPECT_EQ(count_of(t.out, "==> INCONSISTENT LOOP"), 2u);
     EXPECT_EQ(ptblock.np, 5);
@@ -246,8 +251,10 @@ TEST_F(ScptEnd, InconsistentLoopRetriesAfterEachOverview) {
 
 TEST_F(ScptEnd, InconsistentLoopsOfEveryKind) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    struct { float pti, ptf, ptd; } cases[] = {
-        {1.0f, 1.0f, -0.5f}, {1.0f, 1.0f, 0.0f}, {0.0f, 1.0f, 0.0f},  {0.0f, 1.0f, -0.1f},
+    struct {
+        float pti, ptf, ptd;
+    } cases[] = {
+        {1.0f, 1.0f, -0.5f}, {1.0f, 1.0f, 0.0f}, {0.0f, 1.0f, 0.0f}, {0.0f, 1.0f, -0.1f},
         {1.0f, 0.0f, 0.1f},  {nan, 1.0f, 0.1f},  {0.0f, 1.0f, nan},
     };
     for (auto& c : cases) {
@@ -257,7 +264,8 @@ TEST_F(ScptEnd, InconsistentLoopsOfEveryKind) {
         ptblock.ptd = c.ptd;
         // the error box and the overview, then end of input ends the run in order
         transcript t = run_console("\n", [] { scptend(3, 1); });
-        SCOPED_TRACE(std::to_string(c.pti) + " " + std::to_string(c.ptf) + " " + std::to_string(c.ptd));
+        SCOPED_TRACE(std::to_string(c.pti) + " " + std::to_string(c.ptf) + " " +
+                     std::to_string(c.ptd));
         EXPECT_TRUE(t.ended);
         EXPECT_EQ(count_of(t.out, "==> INCONSISTENT LOOP"), 1u);
         EXPECT_NE(t.out.find("           CURVES PARAMETERS"), std::string::npos);

@@ -17,7 +17,6 @@ std::string valuehead(const char* name) {
 }
 std::string valuetail() { return dashes() + L("EXIT ..........................99") + tail(); }
 
-
 struct ModeCase {
     int inter;
     float pti, ptf, ptd;  // expected after the call
@@ -26,11 +25,8 @@ struct ModeCase {
 TEST_F(ScptValues, StartingValuesByModeAndNoCheck) {
     // stored 0.5 to 2.0 by 0.25; the caller passes 3 to -4 by -0.5 (a downward loop, accepted)
     const ModeCase cases[] = {
-        {1, 3.0f, -4.0f, -0.5f},
-        {7, 3.0f, -4.0f, -0.5f},
-        {-1, 3.0f, -4.0f, -0.5f},
-        {3, 0.5f, 2.0f, 0.25f},
-        {5, 0.0f, 1.0f, 0.1f},
+        {1, 3.0f, -4.0f, -0.5f}, {7, 3.0f, -4.0f, -0.5f}, {-1, 3.0f, -4.0f, -0.5f},
+        {3, 0.5f, 2.0f, 0.25f},  {5, 0.0f, 1.0f, 0.1f},
     };
     for (const ModeCase& c : cases) {
         fresh();
@@ -67,10 +63,12 @@ TEST_F(ScptValues, BoundsMenu) {
         return valuehead("scptif     ") + L(std::string("initial value .................10 ") + i) +
                L(std::string("final   value .................11 ") + f) + valuetail();
     };
-    EXPECT_EQ(t.out, menu("   0.500", "   2.000") + menu_choice() + real_def("initial value", "0.500000    ", "-1.50000    ") +
-                         menu("  -1.500", "   2.000") + menu_choice() + menu("  -1.500", "   2.000") +
-                         menu_choice() + real_def("final value", " 2.00000    ", " 2.00000    ") + menu("  -1.500", "   2.000") +
-                         menu_choice());
+    EXPECT_EQ(t.out, menu("   0.500", "   2.000") + menu_choice() +
+                         real_def("initial value", "0.500000    ", "-1.50000    ") +
+                         menu("  -1.500", "   2.000") + menu_choice() +
+                         menu("  -1.500", "   2.000") + menu_choice() +
+                         real_def("final value", " 2.00000    ", " 2.00000    ") +
+                         menu("  -1.500", "   2.000") + menu_choice());
     EXPECT_EQ(a, -1.5f);
     EXPECT_EQ(b, 2.0f);
     EXPECT_EQ(ptblock.pti, -1.5f);
@@ -82,9 +80,11 @@ TEST_F(ScptValues, IncrementMenu) {
     transcript t = run_console("10\n-0.05\n99\n", [&] { scptd(d, 0); });
     EXPECT_FALSE(t.ended);
     auto menu = [](const char* v) {
-        return valuehead("scptd      ") + L(std::string("increment .....................10 ") + v) + valuetail();
+        return valuehead("scptd      ") + L(std::string("increment .....................10 ") + v) +
+               valuetail();
     };
-    EXPECT_EQ(t.out, menu("   0.200") + menu_choice() + real_def("increment", "0.200000    ", "-.500000E-01") + menu("  -0.050") +
+    EXPECT_EQ(t.out, menu("   0.200") + menu_choice() +
+                         real_def("increment", "0.200000    ", "-.500000E-01") + menu("  -0.050") +
                          menu_choice());
     EXPECT_EQ(d, -0.05f);
     EXPECT_EQ(ptblock.ptd, -0.05f);

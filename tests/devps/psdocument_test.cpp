@@ -25,8 +25,8 @@ namespace {
 // Console replies of the settings dialogue: not the defaults, then overlay, copies, layout,
 // flavour.
 std::string settings(bool overlay, int copies, const std::string& layout, int flavour) {
-    return std::string("n\n") + (overlay ? "y\n" : "n\n") + std::to_string(copies) + "\n" +
-           layout + "\n" + std::to_string(flavour) + "\n";
+    return std::string("n\n") + (overlay ? "y\n" : "n\n") + std::to_string(copies) + "\n" + layout +
+           "\n" + std::to_string(flavour) + "\n";
 }
 
 // What the plotting core does right after opening, then a polyline and a text.
@@ -84,16 +84,33 @@ TEST_F(PsDocument, NewsPortraitOnePageWholeFile) {
     colours();
     transcript t = plot("\n", "plot.ps", 0);
     EXPECT_FALSE(t.ended) << t.err;
-    EXPECT_EQ(file_lines("plot.ps"),
-              (lines{"%!", "% Initialize coordinate system and scales", "%%Pages: (atend)",
-                     "%%BoundingBox: 0 0 595 842", " 0.000  0.000  0.000 setrgbcolor",
-                     "% Ready to go", "%%Page:   1   1", "0.57 setlinewidth", "newpath",
-                     "297.64 421.00 moveto", "311.82 421.00 lineto", "311.82 435.17 lineto",
-                     " 0.500  0.000  0.000 setrgbcolor", "stroke", "301.18 414.86 moveto",
-                     "  30.00 rotate", "14 /Helvetica findfont exch scalefont setfont",
-                     " 0.000  0.000  0.000 setrgbcolor", "(East)",
-                     "dup stringwidth pop -2 div 0 rmoveto", "show", " -30.00 rotate", "showpage",
-                     "%%End Page", "%%Trailer", "%%Pages:   1", "%%EOF"}));
+    EXPECT_EQ(file_lines("plot.ps"), (lines{"%!",
+                                            "% Initialize coordinate system and scales",
+                                            "%%Pages: (atend)",
+                                            "%%BoundingBox: 0 0 595 842",
+                                            " 0.000  0.000  0.000 setrgbcolor",
+                                            "% Ready to go",
+                                            "%%Page:   1   1",
+                                            "0.57 setlinewidth",
+                                            "newpath",
+                                            "297.64 421.00 moveto",
+                                            "311.82 421.00 lineto",
+                                            "311.82 435.17 lineto",
+                                            " 0.500  0.000  0.000 setrgbcolor",
+                                            "stroke",
+                                            "301.18 414.86 moveto",
+                                            "  30.00 rotate",
+                                            "14 /Helvetica findfont exch scalefont setfont",
+                                            " 0.000  0.000  0.000 setrgbcolor",
+                                            "(East)",
+                                            "dup stringwidth pop -2 div 0 rmoveto",
+                                            "show",
+                                            " -30.00 rotate",
+                                            "showpage",
+                                            "%%End Page",
+                                            "%%Trailer",
+                                            "%%Pages:   1",
+                                            "%%EOF"}));
     EXPECT_NE(t.out.find(" Ready to close the PostScript plot file\n"), std::string::npos);
     EXPECT_NE(t.out.find(" The PostScript plot file is closed\n"), std::string::npos);
     expect_gs_pages("plot.ps", 1);
@@ -107,14 +124,36 @@ TEST_F(PsDocument, CompressedLandscapeUsWholeFile) {
     lines want = {"%!", "%%Pages: (atend)", "%%BoundingBox: 0 0 595 842", "%% Define macros etc"};
     const lines& macros = compressed_prologue();
     want.insert(want.end(), macros.begin(), macros.end());
-    lines rest = {"% Initialize coordinate system and scales", " /#copies  2 def",
-                  " 612 0 translate 90 rotate", " 0.000  0.000  0.000 setrgbcolor",
-                  "% Ready to go", "%%Page:   1   1", "0.57 slw", "np", "297.64 421.00 M",
-                  "311.82 421.00 L", "311.82 435.17 L", " 0.500  0.000  0.000 setrgbcolor", "sk",
-                  "301.18 414.86 M", "  30.00 rotate", "14 HPP sym",
-                  " 0.000  0.000  0.000 setrgbcolor", "(East)", "sl -2 div 0 G", "show",
-                  " -30.00 rotate", "gsave showpage", "%%End Page", "grestore", "%%Page:   2   2",
-                  "showpage", "%%End Page", "%%Trailer", "%%Pages:   2", "%%EOF"};
+    lines rest = {"% Initialize coordinate system and scales",
+                  " /#copies  2 def",
+                  " 612 0 translate 90 rotate",
+                  " 0.000  0.000  0.000 setrgbcolor",
+                  "% Ready to go",
+                  "%%Page:   1   1",
+                  "0.57 slw",
+                  "np",
+                  "297.64 421.00 M",
+                  "311.82 421.00 L",
+                  "311.82 435.17 L",
+                  " 0.500  0.000  0.000 setrgbcolor",
+                  "sk",
+                  "301.18 414.86 M",
+                  "  30.00 rotate",
+                  "14 HPP sym",
+                  " 0.000  0.000  0.000 setrgbcolor",
+                  "(East)",
+                  "sl -2 div 0 G",
+                  "show",
+                  " -30.00 rotate",
+                  "gsave showpage",
+                  "%%End Page",
+                  "grestore",
+                  "%%Page:   2   2",
+                  "showpage",
+                  "%%End Page",
+                  "%%Trailer",
+                  "%%Pages:   2",
+                  "%%EOF"};
     want.insert(want.end(), rest.begin(), rest.end());
     EXPECT_EQ(file_lines("c.ps"), want);
     expect_gs_pages("c.ps", 2);
@@ -125,26 +164,50 @@ TEST_F(PsDocument, IllustratorLandscapeA4WholeFile) {
     colours();
     transcript t = plot(settings(false, 1, "LA4", 3), "ai.ps", 1);
     ASSERT_FALSE(t.ended) << t.err;
-    lines want = {"%!PS-Adobe-2.0 EPSF-1.2", "%%Title: ai.ps" + std::string(45, ' '),
-                  "%%DocumentProcessColors: Black", "%%DocumentFonts: Helvetica",
+    lines want = {"%!PS-Adobe-2.0 EPSF-1.2",
+                  "%%Title: ai.ps" + std::string(45, ' '),
+                  "%%DocumentProcessColors: Black",
+                  "%%DocumentFonts: Helvetica",
                   "%%DocumentProcSets: Adobe_packedarray 1.0 0",
                   "%%DocumentProcSets: Adobe_cmykcolor 1.1 0",
                   "%%DocumentProcSets: Adobe_cshow 1.1 0",
                   "%%DocumentProcSets: Adobe_customcolor 1.0 0",
                   "%%DocumentProcSets: Adobe_Illustrator881 1.19 0",
-                  "%%BoundingBox: 0 0 595 842", "%AI3_IncludePlacedImages",
-                  "%%TemplateBox:297.5 421 297.5 421", "%%TileBox: 10 10 585 832",
-                  "%%DocumentPreview: None", "%%EndComments", "%%EndProlog", "%%BeginSetup",
-                  "Adobe_cshow /initialize get exec", "Adobe_customcolor /initialize get exec",
-                  "Adobe_Illustrator881 /initialize get exec", "%%EndSetup",
-                  " 595 0 translate 90 rotate", " 0.00 G", " 0.00 g",
-                  " 0.000  0.000  0.000 setrgbcolor", "0.57 w", "297.64 421.00 m",
-                  "311.82 421.00 l", "311.82 435.17 l", " 0.500  0.000  0.000 setrgbcolor", "S",
+                  "%%BoundingBox: 0 0 595 842",
+                  "%AI3_IncludePlacedImages",
+                  "%%TemplateBox:297.5 421 297.5 421",
+                  "%%TileBox: 10 10 585 832",
+                  "%%DocumentPreview: None",
+                  "%%EndComments",
+                  "%%EndProlog",
+                  "%%BeginSetup",
+                  "Adobe_cshow /initialize get exec",
+                  "Adobe_customcolor /initialize get exec",
+                  "Adobe_Illustrator881 /initialize get exec",
+                  "%%EndSetup",
+                  " 595 0 translate 90 rotate",
+                  " 0.00 G",
+                  " 0.00 g",
+                  " 0.000  0.000  0.000 setrgbcolor",
+                  "0.57 w",
+                  "297.64 421.00 m",
+                  "311.82 421.00 l",
+                  "311.82 435.17 l",
+                  " 0.500  0.000  0.000 setrgbcolor",
+                  "S",
                   "/_Helvetica 14 23.25 0 1 z [  0.866  0.500 -0.500  0.866   297.6   421.0]e",
-                  "(East)t T", "gsave showpage", "%%End Page", "grestore", "%%Page:   2   2",
-                  "%%PageTrailer", "%%Trailer", "Adobe_Illustrator881 /terminate get exec",
-                  "Adobe_customcolor /terminate get exec", "Adobe_cshow /terminate get exec",
-                  "Adobe_packedarray /terminate get exec", "%%EOF"};
+                  "(East)t T",
+                  "gsave showpage",
+                  "%%End Page",
+                  "grestore",
+                  "%%Page:   2   2",
+                  "%%PageTrailer",
+                  "%%Trailer",
+                  "Adobe_Illustrator881 /terminate get exec",
+                  "Adobe_customcolor /terminate get exec",
+                  "Adobe_cshow /terminate get exec",
+                  "Adobe_packedarray /terminate get exec",
+                  "%%EOF"};
     EXPECT_EQ(file_lines("ai.ps"), want);
     expect_gs_pages("ai.ps", 2, ai_prelude());
 }
@@ -164,18 +227,29 @@ TEST_F(PsDocument, FlavoursLayoutsAndPageBreaks) {
             ASSERT_FALSE(t.ended) << t.err;
             const lines got = file_lines(file);
             std::string turn = layout == "LUS" ? " 612 0 translate 90 rotate"
-                               : layout == "LA4" ? " 595 0 translate 90 rotate" : "";
+                             : layout == "LA4" ? " 595 0 translate 90 rotate"
+                                               : "";
             lines start;
             if (flavour == 1) {
-                start = {"%!", "%%Pages: (atend)", bbox, "%% Define macros etc", "/L {lineto} def",
-                         "/TPP {/Times-Roman}def", "/sd {setdash} def",
-                         "% Initialize coordinate system and scales", " /#copies  3 def"};
+                start = {"%!",
+                         "%%Pages: (atend)",
+                         bbox,
+                         "%% Define macros etc",
+                         "/L {lineto} def",
+                         "/TPP {/Times-Roman}def",
+                         "/sd {setdash} def",
+                         "% Initialize coordinate system and scales",
+                         " /#copies  3 def"};
             } else if (flavour == 2) {
-                start = {"%!", "% Initialize coordinate system and scales", "%%Pages: (atend)", bbox};
+                start = {"%!", "% Initialize coordinate system and scales", "%%Pages: (atend)",
+                         bbox};
             } else {
-                start = {"%!PS-Adobe-2.0 EPSF-1.2", "%%Title: " + file + std::string(50 - file.size(), ' '),
-                         "%%DocumentProcSets: Adobe_Illustrator881 1.19 0", bbox,
-                         "%AI3_IncludePlacedImages", "%%EndSetup"};
+                start = {"%!PS-Adobe-2.0 EPSF-1.2",
+                         "%%Title: " + file + std::string(50 - file.size(), ' '),
+                         "%%DocumentProcSets: Adobe_Illustrator881 1.19 0",
+                         bbox,
+                         "%AI3_IncludePlacedImages",
+                         "%%EndSetup"};
             }
             if (!turn.empty()) start.push_back(turn);
             if (flavour == 3) {
@@ -193,8 +267,9 @@ TEST_F(PsDocument, FlavoursLayoutsAndPageBreaks) {
             EXPECT_EQ(std::count(got.begin(), got.end(), "% Ready to go"), flavour == 3 ? 0 : 1);
             EXPECT_EQ(std::count(got.begin(), got.end(), " /#copies  3 def"), flavour == 1 ? 1 : 0);
             EXPECT_EQ(std::count(got.begin(), got.end(), "%%Page:   1   1"), flavour == 3 ? 0 : 1);
-            EXPECT_TRUE(in_order(got, {"gsave showpage", "%%End Page", "grestore", "%%Page:   2   2",
-                                       "gsave showpage", "%%End Page", "grestore", "%%Page:   3   3"}));
+            EXPECT_TRUE(in_order(got,
+                                 {"gsave showpage", "%%End Page", "grestore", "%%Page:   2   2",
+                                  "gsave showpage", "%%End Page", "grestore", "%%Page:   3   3"}));
             if (flavour == 3) {
                 EXPECT_TRUE(std::equal(got.end() - 7, got.end(),
                                        lines{"%%PageTrailer", "%%Trailer",
@@ -205,10 +280,9 @@ TEST_F(PsDocument, FlavoursLayoutsAndPageBreaks) {
                                            .begin()));
                 EXPECT_EQ(std::count(got.begin(), got.end(), "showpage"), 0);
             } else {
-                EXPECT_TRUE(std::equal(got.end() - 5, got.end(),
-                                       lines{"showpage", "%%End Page", "%%Trailer", "%%Pages:   3",
-                                             "%%EOF"}
-                                           .begin()));
+                EXPECT_TRUE(std::equal(
+                    got.end() - 5, got.end(),
+                    lines{"showpage", "%%End Page", "%%Trailer", "%%Pages:   3", "%%EOF"}.begin()));
             }
             gs_result g = gs_check(file, flavour == 3 ? ai_prelude() : "");
             ASSERT_TRUE(g.ran);
@@ -265,7 +339,8 @@ TEST_F(PsDocument, OverlaysAndBlackAndWhite) {
 // landscape turn in any flavour; the settings table shows the code.
 TEST_F(PsDocument, UnknownLayoutCode) {
     for (int flavour = 1; flavour <= 3; ++flavour) {
-        write_file("vekto7_ini.txt", "  F   1 XYZ  " + std::to_string(flavour) + "\n              \n");
+        write_file("vekto7_ini.txt",
+                   "  F   1 XYZ  " + std::to_string(flavour) + "\n              \n");
         colours();
         const std::string file = "odd" + std::to_string(flavour) + ".ps";
         transcript t = plot("\n", file, 0);
@@ -371,11 +446,12 @@ TEST_F(PsDocument, SecondPlotStartsAfresh) {
 TEST_F(PsDocument, ClosingDialogueAndTrailer) {
     ps_open_by_hand("c.ps", 2);
     transcript t = run_console("\n", [] { intplend(); });
-    EXPECT_EQ(t.out, expect::frame_head("plend      ") + L("Ready to close the PostScript plot file") +
+    EXPECT_EQ(t.out, expect::frame_head("plend      ") +
+                         L("Ready to close the PostScript plot file") +
                          expect::return_prompt("CR = Return to close the PostScript file") +
-                         L("The PostScript plot file is closed") +
-                         expect::frame_tail());
-    EXPECT_EQ(file_lines("c.ps"), (lines{"showpage", "%%End Page", "%%Trailer", "%%Pages:   1", "%%EOF"}));
+                         L("The PostScript plot file is closed") + expect::frame_tail());
+    EXPECT_EQ(file_lines("c.ps"),
+              (lines{"showpage", "%%End Page", "%%Trailer", "%%Pages:   1", "%%EOF"}));
     EXPECT_FALSE(uisopen(50));
     expect_gs_pages("c.ps", 1);
 }

@@ -26,10 +26,14 @@ const float kY3[3] = {421.0f, 421.0f, 435.17f};
 
 TEST_F(PsPath, ThreePointPolylineInEachFlavour) {
     const std::string red = " 0.500  0.000  0.000 setrgbcolor";
-    struct { int flavour; lines want; } cases[] = {
+    struct {
+        int flavour;
+        lines want;
+    } cases[] = {
         {1, {"np", "297.64 421.00 M", "311.82 421.00 L", "311.82 435.17 L", red, "sk"}},
-        {2, {"newpath", "297.64 421.00 moveto", "311.82 421.00 lineto", "311.82 435.17 lineto",
-             red, "stroke"}},
+        {2,
+         {"newpath", "297.64 421.00 moveto", "311.82 421.00 lineto", "311.82 435.17 lineto", red,
+          "stroke"}},
         {3, {"297.64 421.00 m", "311.82 421.00 l", "311.82 435.17 l", red, "S"}},
     };
     for (const auto& c : cases) {
@@ -47,15 +51,15 @@ TEST_F(PsPath, OnePointAndConsecutivePolylines) {
     ps_open_by_hand("one.ps", 1);
     const float x = 10.0f, y = -0.5f;
     const int one = 1, three = 3;
-    deline(&x, &y, one);       // a zero-length segment
-    deline(kX3, kY3, three);   // same colour: no colour line, no extra stroke
+    deline(&x, &y, one);      // a zero-length segment
+    deline(kX3, kY3, three);  // same colour: no colour line, no extra stroke
     plt2blk.linecolor = 2;
-    deline(kX3, kY3, three);   // one colour line before the stroke
+    deline(kX3, kY3, three);  // one colour line before the stroke
     EXPECT_EQ(ps_close_lines("one.ps"),
-              (lines{"np", "10.00 -0.50 M", "10.00 -0.50 L", "sk",
-                     "np", "297.64 421.00 M", "311.82 421.00 L", "311.82 435.17 L", "sk",
-                     "np", "297.64 421.00 M", "311.82 421.00 L", "311.82 435.17 L",
-                     " 0.500  0.000  0.000 setrgbcolor", "sk"}));
+              (lines{"np", "10.00 -0.50 M", "10.00 -0.50 L", "sk", "np", "297.64 421.00 M",
+                     "311.82 421.00 L", "311.82 435.17 L", "sk", "np", "297.64 421.00 M",
+                     "311.82 421.00 L", "311.82 435.17 L", " 0.500  0.000  0.000 setrgbcolor",
+                     "sk"}));
 }
 
 TEST_F(PsPath, BlackAndWhiteWritesNoColour) {
@@ -73,7 +77,10 @@ TEST_F(PsPath, BlackAndWhiteWritesNoColour) {
 }
 
 TEST_F(PsPath, LineWidthStrokesTheOpenPathFirst) {
-    struct { int flavour; lines want; } cases[] = {
+    struct {
+        int flavour;
+        lines want;
+    } cases[] = {
         {1, {"np", "1.00 2.00 M", "sk", "0.57 slw"}},
         {2, {"newpath", "1.00 2.00 moveto", "stroke", "0.57 setlinewidth"}},
         {3, {"1.00 2.00 m", "S", "0.57 w"}},
@@ -261,7 +268,8 @@ TEST_F(PsPath, PolygonPointsAreClamped) {
     const int n = 3;
     transcript t = run_console("\n", [&] { depolygon(x, y, n); });
     EXPECT_EQ(count_lines_with(t.out, " x in meters =  0.706E+05"), 1);
-    EXPECT_EQ(ps_close_lines("q.ps"), (lines{"0.00 0.00 m", " 99000000. 0.00 l", "0.00 3.00 l", "b"}));
+    EXPECT_EQ(ps_close_lines("q.ps"),
+              (lines{"0.00 0.00 m", " 99000000. 0.00 l", "0.00 3.00 l", "b"}));
 }
 
 // Kind 0 repeats the recorded colour, 2 is the fill colour, -1 colour 1; other kinds do nothing.
@@ -280,7 +288,7 @@ TEST_F(PsPath, ColourKinds) {
     psrgbcolor(-2);
     psrgbcolor(-1);
     EXPECT_EQ(plt2blk.devcolor, 1);
-    EXPECT_EQ(ps_close_lines("r.ps"), (lines{" 0.125  1.000  0.333 setrgbcolor",
-                                           " 0.800  0.800  0.800 setrgbcolor",
-                                           " 0.000  0.000  0.000 setrgbcolor"}));
+    EXPECT_EQ(ps_close_lines("r.ps"),
+              (lines{" 0.125  1.000  0.333 setrgbcolor", " 0.800  0.800  0.800 setrgbcolor",
+                     " 0.000  0.000  0.000 setrgbcolor"}));
 }

@@ -37,7 +37,8 @@ transcript open_plot(const std::string& replies) {
     uclose(50);
     // Ghostscript shows the page of an encapsulated (Illustrator) file at its end.
     const bool ai = psparams.ipstype == 3;
-    if (!read_file("plot.ps").empty()) expect_gs_pages("plot.ps", ai ? 1 : 0, ai ? ai_prelude() : "");
+    if (!read_file("plot.ps").empty())
+        expect_gs_pages("plot.ps", ai ? 1 : 0, ai ? ai_prelude() : "");
     return t;
 }
 
@@ -110,13 +111,13 @@ TEST_F(PsSettings, FlavourOutOfRangeIsNews) {
 // Records that cannot be read: defaults, and the file is replaced even when they are accepted.
 TEST_F(PsSettings, DamagedFilesAreReplaced) {
     const std::string cases[] = {
-        "",                       // empty file
-        "\n",                     // empty record
-        "  F",                    // cut short
-        "  F   1 P    ",          // flavour column missing
-        "  X   1 P    2\n",       // not a logical value
-        "  F   a P    2\n",       // letters in the copies
-        "  F   1 P   2x\n",       // letters in the flavour
+        "",                  // empty file
+        "\n",                // empty record
+        "  F",               // cut short
+        "  F   1 P    ",     // flavour column missing
+        "  X   1 P    2\n",  // not a logical value
+        "  F   a P    2\n",  // letters in the copies
+        "  F   1 P   2x\n",  // letters in the flavour
         std::string("\x00\xff\x01garbage\x7f\x80 binary", 20),
     };
     for (const auto& c : cases) {
@@ -130,7 +131,13 @@ TEST_F(PsSettings, DamagedFilesAreReplaced) {
 
 // Blanks in the number fields are ignored; the separating columns are not read.
 TEST_F(PsSettings, RecordColumns) {
-    struct { const char* record; bool ok; int overlay, copies; const char* layout; int flavour; } cases[] = {
+    struct {
+        const char* record;
+        bool ok;
+        int overlay, copies;
+        const char* layout;
+        int flavour;
+    } cases[] = {
         {"  F   1 P    2", true, 0, 1, "P  ", 2},
         {" .T  12 LUS 1 ", true, 1, 12, "LUS", 1},
         {"  t 1 2 LA4 3 ", true, 1, 12, "LA4", 3},
@@ -163,7 +170,8 @@ TEST_F(PsSettings, DialogueUpdatesTheFile) {
     EXPECT_NE(t.out.find(" choose Postscript type\n Compressed             1\n"
                          " NeWS                   2\n Illustrator v.2 = 88   3\n"),
               std::string::npos);
-    EXPECT_NE(t.out.find("       Updating Default Settings:      \n " + std::string(39, '-') + "\n"),
+    EXPECT_NE(t.out.find("       Updating Default Settings:      \n " + std::string(39, '-') +
+                         "\n"),
               std::string::npos);
     // The next opening shows the saved settings and, accepted, leaves the file alone.
     t = open_plot("\n");
@@ -174,17 +182,14 @@ TEST_F(PsSettings, DialogueUpdatesTheFile) {
 // The whole opening dialogue with changed settings, line for line, up to the file choice.
 TEST_F(PsSettings, WholeDialogueTranscript) {
     transcript t = open_plot("n\ny\n2\nLus\nla4\n1\n");
-    const std::string at(43, '@'), eq = "@" + std::string(42, '='), dots(42, '.'),
-        dash(38, '-');
+    const std::string at(43, '@'), eq = "@" + std::string(42, '='), dots(42, '.'), dash(38, '-');
     const lines head = {" " + at, " @ subroutine intplinit  ", " " + eq};
     lines want = head;
-    for (const char* l : {" --------------------------------------",
-                          " >>> CURRENT VERSION :  8.0         <<<",
-                          " >>> LAST MODIFIED ON: 19-03-2009   <<<",
-                          " --------------------------------------",
-                          "          Default Settings:            ",
-                          " --------------------------------------", " Overlay ?  = No",
-                          " # Copies   =   1", " System     = Portrait", " PostScript = NeWS"})
+    for (const char* l :
+         {" --------------------------------------", " >>> CURRENT VERSION :  8.0         <<<",
+          " >>> LAST MODIFIED ON: 19-03-2009   <<<", " --------------------------------------",
+          "          Default Settings:            ", " --------------------------------------",
+          " Overlay ?  = No", " # Copies   =   1", " System     = Portrait", " PostScript = NeWS"})
         want.push_back(l);
     lines rest = {" " + at,
                   " " + dots,
@@ -216,8 +221,11 @@ TEST_F(PsSettings, WholeDialogueTranscript) {
                         " Landscape US Letter....LUS", " Landscape A4...........LA4"};
     auto ask_layout = [&](const char* def, const char* reply) {
         want.insert(want.end(), menu.begin(), menu.end());
-        lines q = {" " + dots, " Enter (dex7qt) command", " or return for default value",
-                   std::string(" Default = ") + def, std::string(" New value = ") + reply,
+        lines q = {" " + dots,
+                   " Enter (dex7qt) command",
+                   " or return for default value",
+                   std::string(" Default = ") + def,
+                   std::string(" New value = ") + reply,
                    " " + dots};
         want.insert(want.end(), q.begin(), q.end());
     };
@@ -237,8 +245,13 @@ TEST_F(PsSettings, WholeDialogueTranscript) {
             " " + dots};
     want.insert(want.end(), rest.begin(), rest.end());
     want.insert(want.end(), head.begin(), head.end());
-    rest = {" vekto7_ini.txt updated or created", " " + at, " " + at,
-            " @ subroutine opef2      ", " " + eq, " OPENING postcript plot FILE", " " + at,
+    rest = {" vekto7_ini.txt updated or created",
+            " " + at,
+            " " + at,
+            " @ subroutine opef2      ",
+            " " + eq,
+            " OPENING postcript plot FILE",
+            " " + at,
             " Choose postcript plot file name"};
     want.insert(want.end(), rest.begin(), rest.end());
     EXPECT_EQ(expect::lines_of(t.out), want);
@@ -254,17 +267,23 @@ TEST_F(PsSettings, RejectedFlavourIsAskedAgain) {
 }
 
 TEST_F(PsSettings, LayoutReplies) {
-    struct { const char* replies; const char* layout; int unknown; } cases[] = {
-        {"lus\n", "LUS", 0},     {"la4\n", "LA4", 0},     {"LA4\n", "LA4", 0},
-        {"Portrait\n", "P  ", 0}, {"pz\n", "P  ", 0},     {"\n", "LUS", 0},
-        {"Lus\nP\n", "P  ", 1},  {"l\nA4\nla4\n", "LA4", 2},
+    struct {
+        const char* replies;
+        const char* layout;
+        int unknown;
+    } cases[] = {
+        {"lus\n", "LUS", 0},      {"la4\n", "LA4", 0},        {"LA4\n", "LA4", 0},
+        {"Portrait\n", "P  ", 0}, {"pz\n", "P  ", 0},         {"\n", "LUS", 0},
+        {"Lus\nP\n", "P  ", 1},   {"l\nA4\nla4\n", "LA4", 2},
     };
     for (const auto& c : cases) {
         write_file(kFile, "  F   1 LUS  2\n");
         transcript t = open_plot(std::string("n\nn\n1\n") + c.replies + "2\n");
         EXPECT_EQ(psparams.cpslayout.str(), c.layout) << c.replies;
-        EXPECT_EQ(count_lines_with(t.out, " Unknown command ==> Asking again"), c.unknown) << c.replies;
-        EXPECT_EQ(count_lines_with(t.out, " Page orientation...Command"), c.unknown + 1) << c.replies;
+        EXPECT_EQ(count_lines_with(t.out, " Unknown command ==> Asking again"), c.unknown)
+            << c.replies;
+        EXPECT_EQ(count_lines_with(t.out, " Page orientation...Command"), c.unknown + 1)
+            << c.replies;
         EXPECT_EQ(read_file(kFile).substr(8, 3), c.layout) << c.replies;
     }
 }
@@ -300,7 +319,8 @@ TEST_F(PsSettings, UnwritableFileIsReportedAndTheOpeningGoesOn) {
     });
     EXPECT_FALSE(t.ended);
     EXPECT_NE(t.out.find(" ***                ERROR                ***\n"), std::string::npos);
-    EXPECT_NE(t.out.find(" Could not write the settings file vekto7_ini.txt\n ===> SETTINGS NOT SAVED\n"),
+    EXPECT_NE(t.out.find(" Could not write the settings file vekto7_ini.txt\n ===> SETTINGS NOT "
+                         "SAVED\n"),
               std::string::npos);
     EXPECT_EQ(t.out.find("updated or created"), std::string::npos);
     EXPECT_EQ(table(t.out), table_of("No", "  1", "Portrait", "NeWS"));

@@ -20,12 +20,16 @@
 class PsText : public PsTest {};
 
 TEST_F(PsText, EastRotatedAndCentredInFlavoursOneAndTwo) {
-    struct { int flavour; lines want; } cases[] = {
-        {1, {"301.18 414.86 M", "  30.00 rotate", "14 HPP sym", "(East)", "sl -2 div 0 G", "show",
-             " -30.00 rotate"}},
-        {2, {"301.18 414.86 moveto", "  30.00 rotate",
-             "14 /Helvetica findfont exch scalefont setfont", "(East)",
-             "dup stringwidth pop -2 div 0 rmoveto", "show", " -30.00 rotate"}},
+    struct {
+        int flavour;
+        lines want;
+    } cases[] = {
+        {1,
+         {"301.18 414.86 M", "  30.00 rotate", "14 HPP sym", "(East)", "sl -2 div 0 G", "show",
+          " -30.00 rotate"}},
+        {2,
+         {"301.18 414.86 moveto", "  30.00 rotate", "14 /Helvetica findfont exch scalefont setfont",
+          "(East)", "dup stringwidth pop -2 div 0 rmoveto", "show", " -30.00 rotate"}},
     };
     for (const auto& c : cases) {
         ps_open_by_hand("east.ps", c.flavour);
@@ -72,22 +76,29 @@ TEST_F(PsText, PlainTextAndItsColour) {
     plt2blk.just = 3;  // right end: horizontal shift only
     detext2(10.0f, 20.0f, "ab ");
     EXPECT_EQ(ps_close_lines("plain.ps"),
-              (lines{"10.00 20.00 M", "14 HPP sym", "(ab ) show",
-                     "10.00 20.00 M", "14 HPP sym", " 0.500  0.000  0.000 setrgbcolor", "(ab )",
-                     "sl -1 div 0 G", "show"}));
+              (lines{"10.00 20.00 M", "14 HPP sym", "(ab ) show", "10.00 20.00 M", "14 HPP sym",
+                     " 0.500  0.000  0.000 setrgbcolor", "(ab )", "sl -1 div 0 G", "show"}));
 }
 
 // Trimming by the sign of the code, escapes, and the baseline of the middle and top rows.
 TEST_F(PsText, SpanEscapesAndRows) {
-    struct { int just; float angle; const char* text; lines want; } cases[] = {
+    struct {
+        int just;
+        float angle;
+        const char* text;
+        lines want;
+    } cases[] = {
         {-1, 0.0f, "  ab  ", {"10.00 20.00 M", "14 HPP sym", "(ab) show"}},
         {1, 0.0f, "  ab  ", {"10.00 20.00 M", "14 HPP sym", "(  ab  ) show"}},
         {-1, 0.0f, "    ", {"10.00 20.00 M", "14 HPP sym", "( ) show"}},
         {1, 0.0f, "a(b)c\\d\xe9", {"10.00 20.00 M", "14 HPP sym", "(a\\(b\\)c\\\\d\xe9) show"}},
         {5, 0.0f, "m", {"10.00 12.91 M", "14 HPP sym", "(m) show"}},
         {9, 0.0f, "t", {"10.00 5.82 M", "14 HPP sym", "(t) show"}},
-        {11, 90.0f, "t", {"24.17 20.00 M", "  90.00 rotate", "14 HPP sym", "(t)", "sl -1 div 0 G",
-                          "show", " -90.00 rotate"}},
+        {11,
+         90.0f,
+         "t",
+         {"24.17 20.00 M", "  90.00 rotate", "14 HPP sym", "(t)", "sl -1 div 0 G", "show",
+          " -90.00 rotate"}},
         {8, 0.0f, "c", {"10.00 5.82 M", "14 HPP sym", "(c) show"}},
     };
     for (const auto& c : cases) {
@@ -104,7 +115,7 @@ TEST_F(PsText, IllustratorPlacesEveryRowLikeTheBaseline) {
     plt2blk.txtangle = 0.0f;
     plt2blk.just = -10;  // top centre: alignment 1, no move
     detext2(1.0f, 2.0f, " x ");
-    plt2blk.just = 7;    // middle right: alignment 2
+    plt2blk.just = 7;  // middle right: alignment 2
     detext2(1.0f, 2.0f, "y");
     EXPECT_EQ(ps_close_lines("rows.ps"),
               (lines{"/_Helvetica 14 23.25 0 1 z [  1.000  0.000  0.000  1.000     1.0     2.0]e",
@@ -115,20 +126,42 @@ TEST_F(PsText, IllustratorPlacesEveryRowLikeTheBaseline) {
 
 TEST_F(PsText, FilledSquareInEachFlavour) {
     const float x[4] = {100.0f, 110.0f, 110.0f, 100.0f}, y[4] = {200.0f, 200.0f, 210.0f, 210.0f};
-    const lines coords1 = {"100.00 200.00 M", "110.00 200.00 L", "110.00 210.00 L", "100.00 210.00 L"};
-    struct { int flavour; int colour; int fill; lines want; } cases[] = {
-        {1, 1, 1, {"np", coords1[0], coords1[1], coords1[2], coords1[3], "cp gs",
-                   " 0.800  0.800  0.800 setrgbcolor fill gr", " 0.500  0.000  0.000 setrgbcolor",
-                   "sk"}},
-        {2, 0, 1, {"newpath", "100.00 200.00 moveto", "110.00 200.00 lineto",
-                   "110.00 210.00 lineto", "100.00 210.00 lineto", "closepath gsave",
-                   " 0.500 setgray fill grestore", "stroke"}},
-        {1, 0, 1, {"np", coords1[0], coords1[1], coords1[2], coords1[3], "cp gs",
-                   " 0.500 stg fill gr", "sk"}},
-        {1, 1, 0, {"np", coords1[0], coords1[1], coords1[2], coords1[3], "cp",
-                   " 0.500  0.000  0.000 setrgbcolor", "sk"}},
-        {3, 1, 0, {"100.00 200.00 m", "110.00 200.00 l", "110.00 210.00 l", "100.00 210.00 l", "s"}},
-        {3, 1, 1, {"100.00 200.00 m", "110.00 200.00 l", "110.00 210.00 l", "100.00 210.00 l", "b"}},
+    const lines coords1 = {"100.00 200.00 M", "110.00 200.00 L", "110.00 210.00 L",
+                           "100.00 210.00 L"};
+    struct {
+        int flavour;
+        int colour;
+        int fill;
+        lines want;
+    } cases[] = {
+        {1,
+         1,
+         1,
+         {"np", coords1[0], coords1[1], coords1[2], coords1[3], "cp gs",
+          " 0.800  0.800  0.800 setrgbcolor fill gr", " 0.500  0.000  0.000 setrgbcolor", "sk"}},
+        {2,
+         0,
+         1,
+         {"newpath", "100.00 200.00 moveto", "110.00 200.00 lineto", "110.00 210.00 lineto",
+          "100.00 210.00 lineto", "closepath gsave", " 0.500 setgray fill grestore", "stroke"}},
+        {1,
+         0,
+         1,
+         {"np", coords1[0], coords1[1], coords1[2], coords1[3], "cp gs", " 0.500 stg fill gr",
+          "sk"}},
+        {1,
+         1,
+         0,
+         {"np", coords1[0], coords1[1], coords1[2], coords1[3], "cp",
+          " 0.500  0.000  0.000 setrgbcolor", "sk"}},
+        {3,
+         1,
+         0,
+         {"100.00 200.00 m", "110.00 200.00 l", "110.00 210.00 l", "100.00 210.00 l", "s"}},
+        {3,
+         1,
+         1,
+         {"100.00 200.00 m", "110.00 200.00 l", "110.00 210.00 l", "100.00 210.00 l", "b"}},
     };
     for (const auto& c : cases) {
         ps_open_by_hand("square.ps", c.flavour);
@@ -160,12 +193,17 @@ TEST_F(PsText, TextSizeAndFontSetter) {
     run_console("", [&] { stextfont(font, 1); });
     EXPECT_EQ(psparams.ipsfont, 6);
 
-    struct { int font, inter; const char* line; } bad[] = {
-        {17, 1, " font number =     17"}, {3, 7, " inter =      7"}, {0, 9, " font number =      0"}};
+    struct {
+        int font, inter;
+        const char* line;
+    } bad[] = {{17, 1, " font number =     17"},
+               {3, 7, " inter =      7"},
+               {0, 9, " font number =      0"}};
     for (const auto& b : bad) {
         font = b.font;
         t = run_console("\n", [&] { stextfont(font, b.inter); });
-        EXPECT_NE(t.out.find(std::string(b.line) + "\n ===> NO ACTION\n"), std::string::npos) << t.out;
+        EXPECT_NE(t.out.find(std::string(b.line) + "\n ===> NO ACTION\n"), std::string::npos)
+            << t.out;
         EXPECT_EQ(psparams.ipsfont, 6);
         EXPECT_EQ(plt2blk.txtfont, 6);
     }
@@ -228,7 +266,8 @@ TEST_F(PsText, FontMenuAndModes) {
     // 5: font 1 with its announcement and no closing line.
     font = 3;
     t = run_console("", [&] { stextfont(font, 5); });
-    EXPECT_EQ(t.out, expect::frame_head("stextfont  ") + L("INITIALISING TEXT FONT TO: 1 = Helvetica"));
+    EXPECT_EQ(t.out,
+              expect::frame_head("stextfont  ") + L("INITIALISING TEXT FONT TO: 1 = Helvetica"));
 
     // Modes outside 0..5, the even ones too: no menu, a warning, nothing stored, no stroke.
     for (int inter : {6, -1, 8, -2}) {
@@ -249,11 +288,11 @@ TEST_F(PsText, FontMenuAndModes) {
 }
 
 TEST_F(PsText, FontTablesOfEveryFlavour) {
-    const char* names[16] = {"Helvetica", "Helvetica-Bold", "Helvetica-Oblique",
-                             "Helvetica-BoldOblique", "Times-Roman", "Times-Bold", "Times-Italic",
-                             "Times-BoldItalic", "Courier", "Courier-Bold", "Courier-Oblique",
-                             "Courier-BoldOblique", "Symbol", "Symbol-Bold", "Symbol-Oblique",
-                             "Symbol-BoldOblique"};
+    const char* names[16] = {
+        "Helvetica",   "Helvetica-Bold", "Helvetica-Oblique", "Helvetica-BoldOblique",
+        "Times-Roman", "Times-Bold",     "Times-Italic",      "Times-BoldItalic",
+        "Courier",     "Courier-Bold",   "Courier-Oblique",   "Courier-BoldOblique",
+        "Symbol",      "Symbol-Bold",    "Symbol-Oblique",    "Symbol-BoldOblique"};
     const char* macros[16] = {"HPP", "HBP", "HPI", "HBI", "TPP", "TBP", "TPI", "TBI",
                               "CPP", "CBP", "CPI", "CBI", "SPP", "SBP", "SPI", "SBI"};
     for (int f = 1; f <= 3; ++f) {
@@ -261,17 +300,21 @@ TEST_F(PsText, FontTablesOfEveryFlavour) {
         plt2blk.just = 1;
         lines want;
         for (int k = 0; k < 16; ++k) {
-            std::string entry = f == 1 ? macros[k] : f == 2 ? std::string("/") + names[k] : names[k];
+            std::string entry = f == 1 ? macros[k]
+                              : f == 2 ? std::string("/") + names[k]
+                                       : names[k];
             EXPECT_EQ(psparams.fonts[k].str(), entry + std::string(22 - entry.size(), ' '));
             int font = k + 1;
             stextfont(font, 1);
             detext2(1.0f, 2.0f, "a");
             if (f == 3) {
-                want.push_back("/_" + entry + " 14 23.25 0 0 z [  1.000  0.000  0.000  1.000     1.0     2.0]e");
+                want.push_back("/_" + entry +
+                               " 14 23.25 0 0 z [  1.000  0.000  0.000  1.000     1.0     2.0]e");
                 want.push_back("(a)t T");
             } else {
                 want.push_back(f == 1 ? "1.00 2.00 M" : "1.00 2.00 moveto");
-                want.push_back("14 " + entry + (f == 1 ? " sym" : " findfont exch scalefont setfont"));
+                want.push_back("14 " + entry +
+                               (f == 1 ? " sym" : " findfont exch scalefont setfont"));
                 want.push_back("(a) show");
             }
         }
@@ -321,14 +364,31 @@ TEST_F(PsText, IllustratorTextTurnedAndEscaped) {
 
 // Far off the page: numbers that fill or overflow their columns stay apart and readable.
 TEST_F(PsText, FarTextsStayReadable) {
-    struct { int flavour; float x, y, angle; lines want; } cases[] = {
-        {3, -20.0f, 150000.0f, 0.0f,
+    struct {
+        int flavour;
+        float x, y, angle;
+        lines want;
+    } cases[] = {
+        {3,
+         -20.0f,
+         150000.0f,
+         0.0f,
          {"/_Helvetica 14 23.25 0 0 z [  1.000  0.000  0.000  1.000   -20.0 150000.0]e", "(a)t T"}},
-        {3, -12345.0f, 2.0e6f, 0.0f,
-         {"/_Helvetica 14 23.25 0 0 z [  1.000  0.000  0.000  1.000 -12345.0 2000000.0]e", "(a)t T"}},
-        {1, 10.0f, 20.0f, 12000.0f,
+        {3,
+         -12345.0f,
+         2.0e6f,
+         0.0f,
+         {"/_Helvetica 14 23.25 0 0 z [  1.000  0.000  0.000  1.000 -12345.0 2000000.0]e",
+          "(a)t T"}},
+        {1,
+         10.0f,
+         20.0f,
+         12000.0f,
          {"10.00 20.00 M", " 12000.00 rotate", "14 HPP sym", "(a) show", " -12000.00 rotate"}},
-        {1, 10.0f, 20.0f, 1000.0f,
+        {1,
+         10.0f,
+         20.0f,
+         1000.0f,
          {"10.00 20.00 M", "1000.00 rotate", "14 HPP sym", "(a) show", " -1000.00 rotate"}},
     };
     for (const auto& c : cases) {

@@ -40,8 +40,9 @@ TEST(PsSession, IllustratorWithANewPlotFromTheNewPageDialogue) {
     std::remove("vekto7_ini.txt");
     std::remove("a1.ps");
     std::remove("a2.ps");
-    transcript t = session("\n600\nn\nn\n1\nla4\n3\na1.ps\n100\n10\n-4\n99\n19\n1\n\n\na2.ps\n603\n"
-                           "20\n\n9999\n");
+    transcript t = session(
+        "\n600\nn\nn\n1\nla4\n3\na1.ps\n100\n10\n-4\n99\n19\n1\n\n\na2.ps\n603\n"
+        "20\n\n9999\n");
     EXPECT_EQ(t.status, 0) << t.err;
     EXPECT_EQ(count_of(t.out, " (dex7qt) Use default settings ? ?\n"), 2u);
     const std::string a1 = read_file("a1.ps"), a2 = read_file("a2.ps");
@@ -50,7 +51,8 @@ TEST(PsSession, IllustratorWithANewPlotFromTheNewPageDialogue) {
     ASSERT_GT(g2.size(), 30u);
     EXPECT_EQ(g1[1], "%%Title: a1.ps" + std::string(45, ' '));
     EXPECT_EQ(g2[1], "%%Title: a2.ps" + std::string(15, ' '));
-    EXPECT_NE(a1.find("\n%%EndSetup\n 595 0 translate 90 rotate\n 0.00 G\n 0.00 g\n"), std::string::npos);
+    EXPECT_NE(a1.find("\n%%EndSetup\n 595 0 translate 90 rotate\n 0.00 G\n 0.00 g\n"),
+              std::string::npos);
     EXPECT_NE(a1.find("\nb\n"), std::string::npos);  // the filled symbol
     EXPECT_EQ(count_of(a1, "showpage"), 0u);
     EXPECT_EQ(g1.back(), "%%EOF");

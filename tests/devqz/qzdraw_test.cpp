@@ -176,8 +176,10 @@ TEST_F(QzDraw, FontSetter) {
     plt2blk.txtfont = 3;
     int font = 0;
     transcript t = run_console("12\n", [&] { stextfont(font, 2); });
-    EXPECT_TRUE(has_block(t.out, {" " + std::string(43, '-'), " SETTING TEXT FONT", " " + std::string(43, '-'),
-                                  " present value..............       3", " Geneva.....................1"}))
+    EXPECT_TRUE(has_block(t.out,
+                          {" " + std::string(43, '-'), " SETTING TEXT FONT",
+                           " " + std::string(43, '-'), " present value..............       3",
+                           " Geneva.....................1"}))
         << t.out;
     EXPECT_EQ(plt2blk.txtfont, 12);
     EXPECT_EQ(font, 12);
@@ -188,8 +190,9 @@ TEST(QzTextOffset, ByAlignmentCode) {
     const struct {
         int a;
         float dx, dy;
-    } cases[] = {{1, 0, 0},  {2, 20, 0},  {3, 40, 0},  {5, 0, 5},  {6, 20, 5},  {7, 40, 5}, {8, 0, 5},
-                 {9, 0, 10}, {10, 20, 10}, {11, 40, 10}, {0, 0, 0}, {4, 0, 0}, {12, 0, 0}};
+    } cases[] = {{1, 0, 0},  {2, 20, 0}, {3, 40, 0}, {5, 0, 5},    {6, 20, 5},
+                 {7, 40, 5}, {8, 0, 5},  {9, 0, 10}, {10, 20, 10}, {11, 40, 10},
+                 {0, 0, 0},  {4, 0, 0},  {12, 0, 0}};
     for (const auto& c : cases) {
         float dx, dy;
         qztextoffset(c.a, w, h, dx, dy);
@@ -209,8 +212,12 @@ TEST_F(QzDraw, TextPlacedByItsMeasuredWidth) {
     const struct {
         int just;
         float x, y;  // anchor that puts the text where just 1 at (200, 150) puts it
-    } cases[] = {{3, 200 + w, 150},         {2, 200 + w / 2, 150},     {5, 200, 150 + h / 2},
-                 {7, 200 + w, 150 + h / 2}, {10, 200 + w / 2, 150 + h}, {11, 200 + w, 150 + h},
+    } cases[] = {{3, 200 + w, 150},
+                 {2, 200 + w / 2, 150},
+                 {5, 200, 150 + h / 2},
+                 {7, 200 + w, 150 + h / 2},
+                 {10, 200 + w / 2, 150 + h},
+                 {11, 200 + w, 150 + h},
                  {-6, 200 + w / 2, 150 + h / 2}};
     for (const auto& c : cases) {
         box b = text_ink(c.just, c.x, c.y, s);

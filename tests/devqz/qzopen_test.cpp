@@ -35,30 +35,39 @@ std::string in_range(const std::string& question, int dflt, int hi, const std::s
 std::string window_name(const std::string& dflt, const std::string& answer) {
     return expect::text_def("plot window name", dflt, answer, 25);
 }
-std::string right(const std::string& s, size_t w) { return s.size() >= w ? s.substr(0, w) : std::string(w - s.size(), ' ') + s; }
+std::string right(const std::string& s, size_t w) {
+    return s.size() >= w ? s.substr(0, w) : std::string(w - s.size(), ' ') + s;
+}
 std::string bounds_row(const std::string& label, size_t w, const qz_rect& r) {
     char cells[64];
     std::snprintf(cells, sizeof cells, "%4d |%4d |%4d |%4d |", r.top, r.bottom, r.left, r.right);
     return L("|" + right(label, w) + "|" + cells);
 }
-std::string bounds_head(size_t w) { return L("|" + right("Domain", w) + "|  Top|Botto| Left|Right|"); }
+std::string bounds_head(size_t w) {
+    return L("|" + right("Domain", w) + "|  Top|Botto| Left|Right|");
+}
 
 // The whole opening dialogue: settings shown, the answer and update, the file line, the name,
 // the bounds report with the rectangles the window reports, the context line.
-std::string opening(const std::string& label, const std::string& aliasing, const std::string& dialogue,
-                    bool written, const std::string& name, const qz_rect& requested) {
-    std::string e = expect::frame_head("intplinit  ") + L("             Default Settings:") + L(d43) +
-                    L("Page setup = " + label) + L(aliasing) + L(d43) + dialogue;
+std::string opening(const std::string& label, const std::string& aliasing,
+                    const std::string& dialogue, bool written, const std::string& name,
+                    const qz_rect& requested) {
+    std::string e = expect::frame_head("intplinit  ") + L("             Default Settings:") +
+                    L(d43) + L("Page setup = " + label) + L(aliasing) + L(d43) + dialogue;
     if (written) e += L(d43) + L("wendo1_ini_u.txt updated or created") + L(d43);
-    e += L(d43) + L("OPENING QUARTZ WINDOW") + name + L(d51) + L("|" + right("Bounds in pixels:", 49) + "|") +
-         L(sep) + bounds_head(25) + L(sep) + bounds_row("Full screen", 25, {0, 0, 900, 1440}) + L(sep) +
+    e += L(d43) + L("OPENING QUARTZ WINDOW") + name + L(d51) +
+         L("|" + right("Bounds in pixels:", 49) + "|") + L(sep) + bounds_head(25) + L(sep) +
+         bounds_row("Full screen", 25, {0, 0, 900, 1440}) + L(sep) +
          bounds_row("Requested Window content", 25, requested);
     const struct {
         const char* label;
         int region;
-    } obtained[] = {{"Obtained Window content", 33}, {"Obtained Window Port", 40}, {"Obtained Full Window", 32},
+    } obtained[] = {{"Obtained Window content", 33},
+                    {"Obtained Window Port", 40},
+                    {"Obtained Full Window", 32},
                     {"Obtained Window Title Bar", 0}};
-    for (const auto& o : obtained) e += L(sep) + bounds_row(o.label, 25, qz_window_bounds(view.qzwindow, o.region));
+    for (const auto& o : obtained)
+        e += L(sep) + bounds_row(o.label, 25, qz_window_bounds(view.qzwindow, o.region));
     return e + L(d51) + L("Obtained Window Content: Collapsed => 0 ?") +
            L("Obtained Window Port   : Collapsed => not 0 ?") + L(d43) + L("Starting QZ context") +
            expect::frame_tail();
@@ -116,29 +125,31 @@ TEST_F(QzOpen, NoSettingsFileDefaultsAndFullReport) {
         << t.out;
     EXPECT_TRUE(has_block(t.out, {" " + d43, " wendo1_ini_u.txt updated or created", " " + d43,
                                   " " + d43, " OPENING QUARTZ WINDOW"}));
-    EXPECT_TRUE(has_block(t.out, {
-        " " + d51,
-        " |                                Bounds in pixels:|",
-        " " + sep,
-        " |                   Domain|  Top|Botto| Left|Right|",
-        " " + sep,
-        " |              Full screen|   0 | 900 |   0 |1440 |",
-        " " + sep,
-        " | Requested Window content|  44 | 856 | 866 |1440 |",
-        " " + sep,
-        " |  Obtained Window content|  44 | 856 | 866 |1440 |",
-        " " + sep,
-        " |     Obtained Window Port|  44 | 856 | 866 |1440 |",
-        " " + sep,
-        " |     Obtained Full Window|  44 | 856 | 866 |1440 |",
-        " " + sep,
-        " |Obtained Window Title Bar|  44 |  44 | 866 |1440 |",
-        " " + d51,
-        " Obtained Window Content: Collapsed => 0 ?",
-        " Obtained Window Port   : Collapsed => not 0 ?",
-        " " + d43,
-        " Starting QZ context",
-    })) << t.out;
+    EXPECT_TRUE(has_block(t.out,
+                          {
+                              " " + d51,
+                              " |                                Bounds in pixels:|",
+                              " " + sep,
+                              " |                   Domain|  Top|Botto| Left|Right|",
+                              " " + sep,
+                              " |              Full screen|   0 | 900 |   0 |1440 |",
+                              " " + sep,
+                              " | Requested Window content|  44 | 856 | 866 |1440 |",
+                              " " + sep,
+                              " |  Obtained Window content|  44 | 856 | 866 |1440 |",
+                              " " + sep,
+                              " |     Obtained Window Port|  44 | 856 | 866 |1440 |",
+                              " " + sep,
+                              " |     Obtained Full Window|  44 | 856 | 866 |1440 |",
+                              " " + sep,
+                              " |Obtained Window Title Bar|  44 |  44 | 866 |1440 |",
+                              " " + d51,
+                              " Obtained Window Content: Collapsed => 0 ?",
+                              " Obtained Window Port   : Collapsed => not 0 ?",
+                              " " + d43,
+                              " Starting QZ context",
+                          }))
+        << t.out;
     EXPECT_EQ(read_file(kQzSettingsFile), " 1 1\n \n");
     EXPECT_EQ(t.out.find("Updating"), std::string::npos);
     ASSERT_NE(view.qzwindow, nullptr);
@@ -173,20 +184,23 @@ struct file_case {
 TEST_F(QzOpen, OpeningPagingAndClosingDialoguesInFull) {
     transcript t = open("\n\n");
     ASSERT_FALSE(t.ended) << t.out;
-    EXPECT_EQ(t.out, opening("Fit Portrait A4", "Aliasing on", yes_no("Use default settings", ""), true,
-                             window_name("QZ Fit A4P", ""), {44, 866, 856, 1440}));
+    EXPECT_EQ(t.out, opening("Fit Portrait A4", "Aliasing on", yes_no("Use default settings", ""),
+                             true, window_name("QZ Fit A4P", ""), {44, 866, 856, 1440}));
     scm2de();
     core_defaults();
     t = run_console("", [] { intnewpage(); });
     const qz_rect port = qz_window_bounds(view.qzwindow, kQzRegionPort);
     EXPECT_EQ(t.out, expect::frame_head("intnewpage ") + L(d43) + bounds_head(17) +
                          bounds_row("Window Port", 17, port) +
-                         bounds_row("Quartz rectangle", 17, {port.bottom - port.top, 0, 0, port.right - port.left}) +
+                         bounds_row("Quartz rectangle", 17,
+                                    {port.bottom - port.top, 0, 0, port.right - port.left}) +
                          L(d43) + expect::frame_tail());
     t = run_console("\n", [] { intplend(); });
     const std::string wait = expect::return_prompt("CR = Return to dispose of the plot");
-    EXPECT_EQ(t.out, expect::frame_head("intplend   ") + L("Ready to close the Quartz plot window") + wait +
-                         L("Ending QZ context") + L("The plot window is closed") + expect::frame_tail());
+    EXPECT_EQ(t.out, expect::frame_head("intplend   ") +
+                         L("Ready to close the Quartz plot window") + wait +
+                         L("Ending QZ context") + L("The plot window is closed") +
+                         expect::frame_tail());
 
     // Updating the settings: both menus, the file rewritten, the name asked with the new default.
     write_file(kQzSettingsFile, " 0 1 anything\n");
@@ -197,10 +211,10 @@ TEST_F(QzOpen, OpeningPagingAndClosingDialoguesInFull) {
         L("         N.B. 100% scale is for") + L("          90 dpi or 0.28 pitch") + L(d43) +
         L("Page set up .................Command") + L("Fit  Portrait  A4 + Full screen...0") +
         L("Fit  Portrait  A4 ................1") + L("Fit  Landscape A4.................2") +
-        L("100% Portrait  A4.................3") + L("100% Landscape A4.................4") + L(d43) +
-        in_range("page setup command", 0, 4, "4") + L(d43) + L("Aliasing set up .............Command") +
-        L("Off ..............................0") + L("On ...............................1") + L(d43) +
-        in_range("aliasing set up", 1, 1, "0");
+        L("100% Portrait  A4.................3") + L("100% Landscape A4.................4") +
+        L(d43) + in_range("page setup command", 0, 4, "4") + L(d43) +
+        L("Aliasing set up .............Command") + L("Off ..............................0") +
+        L("On ...............................1") + L(d43) + in_range("aliasing set up", 1, 1, "0");
     EXPECT_EQ(t.out, opening("Fit Portrait A4 + Full screen", "Aliasing on", update, true,
                              window_name("QZ 100% A4L", "xyz"), {112, 388, 856, 1440}));
     EXPECT_EQ(read_file(kQzSettingsFile), " 4 0\n \n");
@@ -210,22 +224,64 @@ TEST_F(QzOpen, OpeningPagingAndClosingDialoguesInFull) {
 TEST_F(QzOpen, SettingsFileCases) {
     const file_case cases[] = {
         // A blank first record: set-up 0, aliasing off; accepted, so the file is not rewritten.
-        {"    \n", "\nabc\n", "Fit Portrait A4 + Full screen", "Aliasing off", false, "    \n",
-         {44, 0, 856, 1440}, "abc", 812.0f / 29.7f},
-        {" 3 0\n \n", "y\n\n", "100% Portrait A4", "Aliasing off", false, " 3 0\n \n",
-         {44, 696, 856, 1440}, "QZ 100% A4P", 35.43307f},
+        {"    \n",
+         "\nabc\n",
+         "Fit Portrait A4 + Full screen",
+         "Aliasing off",
+         false,
+         "    \n",
+         {44, 0, 856, 1440},
+         "abc",
+         812.0f / 29.7f},
+        {" 3 0\n \n",
+         "y\n\n",
+         "100% Portrait A4",
+         "Aliasing off",
+         false,
+         " 3 0\n \n",
+         {44, 696, 856, 1440},
+         "QZ 100% A4P",
+         35.43307f},
         // Unreadable: defaults, and the file is written afresh even though they are accepted.
-        {" x 0\n", "\n\n", "Fit Portrait A4", "Aliasing on", true, " 1 1\n \n",
-         {44, 866, 856, 1440}, "QZ Fit A4P", 812.0f / 29.7f},
+        {" x 0\n",
+         "\n\n",
+         "Fit Portrait A4",
+         "Aliasing on",
+         true,
+         " 1 1\n \n",
+         {44, 866, 856, 1440},
+         "QZ Fit A4P",
+         812.0f / 29.7f},
         // Updated: landscape, no anti-aliasing.
-        {" 1 1\n \n", "n\n2\n0\n\n", "Fit Portrait A4", "Aliasing on", true, " 2 0\n \n",
-         {44, 292, 856, 1440}, "QZ Fit A4L", 1148.0f / 29.7f},
+        {" 1 1\n \n",
+         "n\n2\n0\n\n",
+         "Fit Portrait A4",
+         "Aliasing on",
+         true,
+         " 2 0\n \n",
+         {44, 292, 856, 1440},
+         "QZ Fit A4L",
+         1148.0f / 29.7f},
         // An unexpected code stays in the file until the user updates it.
-        {" 7 5\n \n", "\n  \n", "ERROR: Unexpected set up", "Aliasing off", false, " 7 5\n \n",
-         {44, 0, 856, 1440}, "ERROR: Unexpected set up", 1.0f},
+        {" 7 5\n \n",
+         "\n  \n",
+         "ERROR: Unexpected set up",
+         "Aliasing off",
+         false,
+         " 7 5\n \n",
+         {44, 0, 856, 1440},
+         "ERROR: Unexpected set up",
+         1.0f},
         // A name of 30 characters keeps its first 25.
-        {" 4 1\n \n", "\nABCDEFGHIJKLMNOPQRSTUVWXYZ0123\n", "100% Landscape A4", "Aliasing on",
-         false, " 4 1\n \n", {112, 388, 856, 1440}, "ABCDEFGHIJKLMNOPQRSTUVWXY", 35.43307f},
+        {" 4 1\n \n",
+         "\nABCDEFGHIJKLMNOPQRSTUVWXYZ0123\n",
+         "100% Landscape A4",
+         "Aliasing on",
+         false,
+         " 4 1\n \n",
+         {112, 388, 856, 1440},
+         "ABCDEFGHIJKLMNOPQRSTUVWXY",
+         35.43307f},
     };
     for (const file_case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -235,9 +291,11 @@ TEST_F(QzOpen, SettingsFileCases) {
         write_file(kQzSettingsFile, c.file);
         transcript t = open(c.answers);
         ASSERT_FALSE(t.ended) << t.out;
-        EXPECT_TRUE(has_block(t.out, {" Page setup = " + std::string(c.label), " " + std::string(c.aliasing)}))
+        EXPECT_TRUE(has_block(t.out, {" Page setup = " + std::string(c.label),
+                                      " " + std::string(c.aliasing)}))
             << t.out;
-        EXPECT_EQ(t.out.find("wendo1_ini_u.txt updated or created") != std::string::npos, c.rewritten);
+        EXPECT_EQ(t.out.find("wendo1_ini_u.txt updated or created") != std::string::npos,
+                  c.rewritten);
         EXPECT_EQ(read_file(kQzSettingsFile), c.after);
         EXPECT_EQ(windevsize.iwtop, c.win.top);
         EXPECT_EQ(windevsize.iwleft, c.win.left);
@@ -254,12 +312,14 @@ TEST_F(QzOpen, UpdateMenuAndOutOfRangeDefault) {
     // The stored 7 and 5 are refused as defaults: the questions are asked until in range.
     transcript t = open("n\n\n\n3\n\n\n1\n\n");
     ASSERT_FALSE(t.ended) << t.out;
-    EXPECT_TRUE(has_block(t.out, {
-        " " + d43, "        Updating Default Settings:", "          N.B. 100% scale is for",
-        "           90 dpi or 0.28 pitch", " " + d43, " Page set up .................Command",
-        " Fit  Portrait  A4 + Full screen...0", " Fit  Portrait  A4 ................1",
-        " Fit  Landscape A4.................2", " 100% Portrait  A4.................3",
-        " 100% Landscape A4.................4", " " + d43})) << t.out;
+    EXPECT_TRUE(has_block(
+        t.out,
+        {" " + d43, "        Updating Default Settings:", "          N.B. 100% scale is for",
+         "           90 dpi or 0.28 pitch", " " + d43, " Page set up .................Command",
+         " Fit  Portrait  A4 + Full screen...0", " Fit  Portrait  A4 ................1",
+         " Fit  Landscape A4.................2", " 100% Portrait  A4.................3",
+         " 100% Landscape A4.................4", " " + d43}))
+        << t.out;
     EXPECT_TRUE(has_block(t.out, {" " + d43, " Aliasing set up .............Command",
                                   " Off ..............................0",
                                   " On ...............................1", " " + d43}));
@@ -294,7 +354,8 @@ TEST_F(QzOpen, NewPageReportsAndClears) {
                                   " | Quartz rectangle| 812 |   0 |   0 | 574 |", " " + d43}))
         << t.out;
     for (int yy = 0; yy < 812; yy += 3)
-        for (int xx = 0; xx < 574; xx += 3) ASSERT_EQ(qz_window_pixel(view.qzwindow, xx, yy), 0xffffffu);
+        for (int xx = 0; xx < 574; xx += 3)
+            ASSERT_EQ(qz_window_pixel(view.qzwindow, xx, yy), 0xffffffu);
     EXPECT_TRUE(draw_across(400));  // drawing goes on after the new page, in the line colour
 }
 
@@ -350,7 +411,8 @@ TEST(QzOpenNoDisplay, OneLineOnStandardErrorAndTheRunGoesOn) {
     EXPECT_EQ(std::count(t.err.begin(), t.err.end(), '\n'), 1) << t.err;
     EXPECT_NE(t.err.find("plot window cannot be shown"), std::string::npos);
     // The window of the virtual 1440 by 900 screen, reported as obtained.
-    EXPECT_TRUE(has_block(t.out, {" |  Obtained Window content|  44 | 856 | 866 |1440 |"})) << t.out;
+    EXPECT_TRUE(has_block(t.out, {" |  Obtained Window content|  44 | 856 | 866 |1440 |"}))
+        << t.out;
     EXPECT_TRUE(draw_across(5));  // drawn off-screen
     EXPECT_FALSE(run_console("\n", [] { intplend(); }).ended);
     std::remove(kQzSettingsFile);

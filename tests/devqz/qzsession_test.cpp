@@ -44,7 +44,8 @@ struct program {
     void say(const std::string& s) { ASSERT_EQ(write(in, s.data(), s.size()), ssize_t(s.size())); }
     size_t count(const std::string& what) const {
         size_t n = 0;
-        for (size_t p = console.find(what); p != std::string::npos; p = console.find(what, p + 1)) ++n;
+        for (size_t p = console.find(what); p != std::string::npos; p = console.find(what, p + 1))
+            ++n;
         return n;
     }
     // Reads the console until `what` has appeared n times; false after 30 seconds. The program
@@ -109,7 +110,8 @@ int circle_hits(const screenshot& s) {
         const float a = float(deg) * 3.14159265f / 180.0f;
         bool hit = false;
         for (float dr = -2.0f; dr <= 2.0f && !hit; dr += 0.5f)
-            hit = s.ink(int(std::lround(kCx + (kR + dr) * std::cos(a))), int(std::lround(kCy - (kR + dr) * std::sin(a))));
+            hit = s.ink(int(std::lround(kCx + (kR + dr) * std::cos(a))),
+                        int(std::lround(kCy - (kR + dr) * std::sin(a))));
         hits += hit;
     }
     return hits;
@@ -120,7 +122,8 @@ int ring_ink(const screenshot& s) {
     int n = 0;
     for (int deg = 0; deg < 360; ++deg) {
         const float a = float(deg) * 3.14159265f / 180.0f;
-        for (float r = 1.25f; r <= 1.3f; r += 0.01f) n += s.ink(sx(r * std::cos(a)), sy(r * std::sin(a)));
+        for (float r = 1.25f; r <= 1.3f; r += 0.01f)
+            n += s.ink(sx(r * std::cos(a)), sy(r * std::sin(a)));
     }
     return n;
 }
@@ -174,7 +177,8 @@ TEST(QzSession, WindowShowsFramePlaneAndNetAndSurvivesExposure) {
     // Banner, open the plot (default settings and window name), one plane.
     p.say("\n10\n\n\n200\n");
     ASSERT_TRUE(p.await("your choice", 3)) << p.console;
-    EXPECT_NE(p.console.find(" | Requested Window content|  44 | 856 | 866 |1440 |"), std::string::npos);
+    EXPECT_NE(p.console.find(" | Requested Window content|  44 | 856 | 866 |1440 |"),
+              std::string::npos);
     Window w = find_window(d, "QZ Fit A4P");
     ASSERT_NE(w, 0u);
     EXPECT_TRUE(shows(d, [](const screenshot& s) { return circle_hits(s) >= 70; }));

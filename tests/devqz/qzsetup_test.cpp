@@ -43,7 +43,8 @@ TEST(QzSetup, WindowRectanglesAndScales) {
     };
     for (const rect_case& c : cases) {
         qz_rect r = qzwinrect(c.screen, c.setup, kPix);
-        SCOPED_TRACE(testing::Message() << "set-up " << c.setup << " screen " << c.screen.bottom << "x" << c.screen.right);
+        SCOPED_TRACE(testing::Message() << "set-up " << c.setup << " screen " << c.screen.bottom
+                                        << "x" << c.screen.right);
         EXPECT_EQ(r.top, c.win.top);
         EXPECT_EQ(r.left, c.win.left);
         EXPECT_EQ(r.bottom, c.win.bottom);
@@ -76,8 +77,8 @@ TEST(QzSettingsFile, FirstRecordDigits) {
         {"", false, -5, -5},
         {" 1 1\n \n", true, 1, 1},
         {" 3 0\n", true, 3, 0},
-        {"    \n", true, 0, 0},           // blanks read as 0
-        {"\n", true, 0, 0},               // a short record is blank-filled
+        {"    \n", true, 0, 0},  // blanks read as 0
+        {"\n", true, 0, 0},      // a short record is blank-filled
         {" 2", true, 2, 0},
         {"x9x7 and more\n", true, 9, 7},  // columns 1 and 3 and the rest are skipped
         {" a 1\n", false, -5, -5},

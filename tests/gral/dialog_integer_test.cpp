@@ -11,10 +11,9 @@ using namespace expect;
 namespace {
 const ftext<35> kChoice("your choice");
 
-
-
 std::string could_not_read(const std::string& name11) {
-    return error_head(name11) + lines({" could not read your choice", " ==> RETRYING"}) + error_tail();
+    return error_head(name11) + lines({" could not read your choice", " ==> RETRYING"}) +
+           error_tail();
 }
 }  // namespace
 
@@ -26,7 +25,8 @@ TEST(IntegerDialogue, DefaultTakenOnEmptyOrBlankLedReply) {
         EXPECT_EQ(iv, 99);
         EXPECT_EQ(ierr, 0);
         EXPECT_EQ(t.out, lines({kDots, " Enter your choice", " or return for default value",
-                                " Default =           99", " New value =  " + std::string(10, ' ') + "99", kDots}));
+                                " Default =           99",
+                                " New value =  " + std::string(10, ' ') + "99", kDots}));
     }
 }
 
@@ -35,8 +35,9 @@ TEST(IntegerDialogue, TypedValues) {
     struct {
         const char* reply;
         int value;
-    } cases[] = {{"7 8\n", 7}, {"5                   tail beyond twenty\n", 5}, {"-12,3\n", -12},
-                 {",\n", 99}, {"/\n", 99}, {"12\r\n", 12}};
+    } cases[] = {{"7 8\n", 7},     {"5                   tail beyond twenty\n", 5},
+                 {"-12,3\n", -12}, {",\n", 99},
+                 {"/\n", 99},      {"12\r\n", 12}};
     for (const auto& c : cases) {
         int iv = 99, ierr = 0;
         transcript t = run_console(c.reply, [&] { inintegdef(iv, kChoice, iv, ierr); });
@@ -48,12 +49,13 @@ TEST(IntegerDialogue, TypedValues) {
 TEST(IntegerDialogue, LettersOrOverflowRetryFromDottedLine) {
     iocom_standard();
     int iv = 99, ierr = 0;
-    transcript t = run_console("abc\n\n99999999999\n\n3\n", [&] { inintegdef(iv, kChoice, iv, ierr); });
+    transcript t =
+        run_console("abc\n\n99999999999\n\n3\n", [&] { inintegdef(iv, kChoice, iv, ierr); });
     EXPECT_EQ(iv, 3);
     const std::string prompt = lines({kDots, " Enter your choice", " or return for default value",
                                       " Default =           99"});
-    EXPECT_EQ(t.out, prompt + could_not_read("inintegdef ") + prompt + could_not_read("inintegdef ") +
-                         prompt + echo12("3"));
+    EXPECT_EQ(t.out, prompt + could_not_read("inintegdef ") + prompt +
+                         could_not_read("inintegdef ") + prompt + echo12("3"));
 }
 
 TEST(IntegerDialogue, RangeWithDefaultOutside) {
@@ -66,14 +68,16 @@ TEST(IntegerDialogue, RangeWithDefaultOutside) {
     const std::string prompt = lines({kDots, " Enter number of points", " inside  [1,1000]",
                                       " or return for default value", " Default =            0"});
     const std::string box = error_head("inintegvind") +
-                            lines({" number of points =            0", " outside [1,1000]"}) + error_tail();
+                            lines({" number of points =            0", " outside [1,1000]"}) +
+                            error_tail();
     EXPECT_EQ(t.out, prompt + box + prompt + box + prompt + echo12("5"));
 }
 
 TEST(IntegerDialogue, RejectedValueBecomesNextDefault) {
     iocom_standard();
     int iv = 10, ierr = 0;
-    transcript t = run_console("5000\n\n\n\n1000\n", [&] { inintegvindef(iv, kChoice, iv, 1, 1000, ierr); });
+    transcript t =
+        run_console("5000\n\n\n\n1000\n", [&] { inintegvindef(iv, kChoice, iv, 1, 1000, ierr); });
     EXPECT_EQ(iv, 1000);
     EXPECT_NE(t.out.find(" your choice =         5000\n"), std::string::npos);
     EXPECT_NE(t.out.find(" Default =         5000\n"), std::string::npos);
@@ -113,7 +117,8 @@ TEST(IntegerDialogue, MoreOutputOff) {
     int iv = 3, ierr = 0;
     transcript t = run_console("\n", [&] { inintegvindef(iv, kChoice, iv, 1, 9, ierr); });
     EXPECT_EQ(iv, 3);
-    EXPECT_EQ(t.out, lines({" Enter your choice", " inside  [1,9]", " New value =  " + std::string(11, ' ') + "3"}));
+    EXPECT_EQ(t.out, lines({" Enter your choice", " inside  [1,9]",
+                            " New value =  " + std::string(11, ' ') + "3"}));
 }
 
 TEST(IntegerDialogue, EndOfInputEndsRun) {
@@ -139,12 +144,14 @@ TEST(IntegerDialogue, NoDefaultRetriesUntilAValueInRange) {
     EXPECT_EQ(iv, 42);
     EXPECT_EQ(ierr, 0);
     const std::string p = lines({kDots, " Enter count"});
-    EXPECT_EQ(t.out, p + error_head("ininteg1   ") + lines({" could not read count", " ==> RETRYING"}) +
-                         error_tail() + p + echo12("42"));
+    EXPECT_EQ(t.out, p + error_head("ininteg1   ") +
+                         lines({" could not read count", " ==> RETRYING"}) + error_tail() + p +
+                         echo12("42"));
 
     t = run_console("11\n\n10\n", [&] { inintegvin1(iv, "index", 1, 10, ierr); });
     EXPECT_EQ(iv, 10);
     const std::string q = lines({kDots, " Enter index", " inside  [1,10]"});
-    EXPECT_EQ(t.out, q + error_head("inintegvin1") + lines({" index =           11", " outside [1,10]"}) +
-                         error_tail() + q + echo12("10"));
+    EXPECT_EQ(t.out, q + error_head("inintegvin1") +
+                         lines({" index =           11", " outside [1,10]"}) + error_tail() + q +
+                         echo12("10"));
 }

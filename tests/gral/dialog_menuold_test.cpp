@@ -17,14 +17,16 @@ TEST(OldMenuChoice, RetriesThenDefault) {
     transcript t = run_console("abc\nxyz\n\n", [&] { inintegdefnp(iv, q, 99, ierr); });
     EXPECT_EQ(iv, 99);
     EXPECT_EQ(ierr, 0);
-    const std::string prompt = lines({" Enter your choice" + std::string(24, ' '), " or return for default value",
-                                      " Default =           99"});
+    const std::string prompt = lines({" Enter your choice" + std::string(24, ' '),
+                                      " or return for default value", " Default =           99"});
     const std::string full = " @@@@@@@@@@@@@@@@@@@@@@@@";
     const std::string marker =
-        lines({full, "   @@@@@@@@@@@@@@@@@@@@  ", "     @@@@@@@@@@@@@@@@    ", "       @@@@@@@@@@@@      ",
-               "         @@@@@@@@        ", "           @@@@          ", full, " OUTDATED    errortail0", full,
-               "           @@@@          ", "         @@@@@@@@        ", "       @@@@@@@@@@@@      ",
-               "     @@@@@@@@@@@@@@@@    ", "   @@@@@@@@@@@@@@@@@@@@  ", full, kStars});
+        lines({full, "   @@@@@@@@@@@@@@@@@@@@  ", "     @@@@@@@@@@@@@@@@    ",
+               "       @@@@@@@@@@@@      ", "         @@@@@@@@        ",
+               "           @@@@          ", full, " OUTDATED    errortail0", full,
+               "           @@@@          ", "         @@@@@@@@        ",
+               "       @@@@@@@@@@@@      ", "     @@@@@@@@@@@@@@@@    ",
+               "   @@@@@@@@@@@@@@@@@@@@  ", full, kStars});
     const std::string box = error_head("inintegdefn") +
                             lines({" could not read your choice" + std::string(24, ' '),
                                    "              RETRYING              "}) +
@@ -39,6 +41,7 @@ TEST(OldMenuChoice, TypedAndBlankLed) {
     EXPECT_EQ(iv, 12);
     run_console(" 5\n", [&] { inintegdefnp(iv, ftext<11>("your choice"), 99, ierr); });
     EXPECT_EQ(iv, 99);
-    transcript t = run_console("q\n", [&] { inintegdefnp(iv, ftext<11>("your choice"), 99, ierr); });
+    transcript t =
+        run_console("q\n", [&] { inintegdefnp(iv, ftext<11>("your choice"), 99, ierr); });
     EXPECT_TRUE(t.ended);  // end of input in the pause
 }

@@ -33,8 +33,9 @@ TEST(RealDialogue, DefaultAndTypedEcho) {
         EXPECT_EQ(ierr, 0);
     }
     t = run_console("abc\n\n\n", [&] { inrealdef(x, q, x, ierr); });
-    EXPECT_NE(t.out.find(error_head("inrealdef  ") + lines({" could not read azimuth", " ==> RETRYING"}) +
-                         error_tail() + kDots),
+    EXPECT_NE(t.out.find(error_head("inrealdef  ") +
+                         lines({" could not read azimuth", " ==> RETRYING"}) + error_tail() +
+                         kDots),
               std::string::npos);
 }
 
@@ -42,7 +43,8 @@ TEST(RealDialogue, RangeLayoutsHundred) {
     iocom_standard();
     float x = 50.0f;
     int ierr = 0;
-    transcript t = run_console("100\n", [&] { inrealvindef(x, ftext<35>("red"), x, 0.0f, 100.0f, ierr); });
+    transcript t =
+        run_console("100\n", [&] { inrealvindef(x, ftext<35>("red"), x, 0.0f, 100.0f, ierr); });
     EXPECT_EQ(x, 100.0f);  // a bound is inside
     EXPECT_EQ(t.out, lines({kDots, " Enter red", " inside  [" + sp(3) + "0.00, 100.00]",
                             " or return for default value", " Default = " + sp(2) + "50.00",
@@ -54,21 +56,23 @@ TEST(RealDialogue, SmallValueOutsideWideRange) {
     float x = 0.02f;
     int ierr = 0;
     const ftext<35> q("line width (cm)");
-    transcript t = run_console("0.005\n\n\n\n0.01\n", [&] { inrealvindef(x, q, x, 0.01f, 1000.0f, ierr); });
+    transcript t =
+        run_console("0.005\n\n\n\n0.01\n", [&] { inrealvindef(x, q, x, 0.01f, 1000.0f, ierr); });
     EXPECT_EQ(x, 0.01f);
     const std::string range = " inside  [" + sp(6) + "0.0," + sp(3) + "1000.0]";
     const std::string box = error_head("inrealvinde") +
                             lines({" line width (cm) = 0.500000E-02",
                                    " outside [" + sp(6) + "0.0," + sp(3) + "1000.0]"}) +
                             error_tail();
-    EXPECT_EQ(t.out, lines({kDots, " Enter line width (cm)", range, " or return for default value",
-                            " Default = " + sp(13) + "0.2E-01"}) +
-                         box +
-                         lines({kDots, " Enter line width (cm)", range, " or return for default value",
-                                " Default = " + sp(13) + "0.5E-02"}) +
-                         box +
-                         lines({kDots, " Enter line width (cm)", range, " or return for default value",
-                                " Default = " + sp(13) + "0.5E-02", " New value =  0.100000E-01", kDots}));
+    EXPECT_EQ(t.out,
+              lines({kDots, " Enter line width (cm)", range, " or return for default value",
+                     " Default = " + sp(13) + "0.2E-01"}) +
+                  box +
+                  lines({kDots, " Enter line width (cm)", range, " or return for default value",
+                         " Default = " + sp(13) + "0.5E-02"}) +
+                  box +
+                  lines({kDots, " Enter line width (cm)", range, " or return for default value",
+                         " Default = " + sp(13) + "0.5E-02", " New value =  0.100000E-01", kDots}));
 }
 
 TEST(RealDialogue, LayoutRows) {
@@ -84,7 +88,8 @@ TEST(RealDialogue, LayoutRows) {
     for (const auto& c : cases) {
         float x = 0.0f;
         int ierr = 0;
-        transcript t = run_console("0\n", [&] { inrealvindef(x, ftext<25>("v"), x, c.lo, c.hi, ierr); });
+        transcript t =
+            run_console("0\n", [&] { inrealvindef(x, ftext<25>("v"), x, c.lo, c.hi, ierr); });
         EXPECT_EQ(t.out, lines({" Enter v", c.range, " New value =  0.000000    "}));
     }
 }
@@ -93,7 +98,8 @@ TEST(RealDialogue, EndOfInputEndsRun) {
     iocom_standard();
     float x = 1.0f;
     int ierr = 0;
-    transcript t = run_console("-5\n\n", [&] { inrealvindef(x, ftext<25>("v"), x, 0.0f, 1.0f, ierr); });
+    transcript t =
+        run_console("-5\n\n", [&] { inrealvindef(x, ftext<25>("v"), x, 0.0f, 1.0f, ierr); });
     EXPECT_TRUE(t.ended);
     EXPECT_NE(t.status, 0);
 }
@@ -112,7 +118,8 @@ TEST(RealDialogue, DefaultLayoutFollowsTheLargestNumber) {
         {0.0f, 1000.0f, 5.0f, 5.0f, "      0.0,   1000.0", rep(14, ' ') + "5.    "},
         {0.0f, 999999.0f, 0.04f, 0.04f, "      0.0, 999999.0", rep(13, ' ') + "0.4E-01"},
         {-1.0e6f, 1.0f, 2500.0f, 2500.0f, "   -1000000.0,          1.0", rep(13, ' ') + "0.3E+04"},
-        {0.0f, 1.0e10f, 0.0f, 0.0f, rep(13, ' ') + "0.0    ," + rep(13, ' ') + "0.1E+11", rep(13, ' ') + "0.0    "},
+        {0.0f, 1.0e10f, 0.0f, 0.0f, rep(13, ' ') + "0.0    ," + rep(13, ' ') + "0.1E+11",
+         rep(13, ' ') + "0.0    "},
         {0.0f, 10.0f, 5000.0f, 5.0f, "  0.000, 10.000", rep(14, ' ') + "5.    "},
         {0.0f, 5.0f, 9.9999f, 9.9999f, " 0.000, 5.000", "10.000"},
     };

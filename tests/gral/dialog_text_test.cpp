@@ -10,16 +10,16 @@
 using namespace expect;
 
 namespace {
-const std::string kHelp = lines({" @@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@", " @ subroutine inlogicdef ",
-                                 " @==========================================",
-                                 "    To         type           ", " -----------------------------",
-                                 " get help      h or H         ", " answer Yes    y or Y or 1    ",
-                                 " answer No     n or N or 0    ", " use default   Carriage Return",
-                                 " @@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@"});
+const std::string kHelp =
+    lines({" @@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@", " @ subroutine inlogicdef ",
+           " @==========================================", "    To         type           ",
+           " -----------------------------", " get help      h or H         ",
+           " answer Yes    y or Y or 1    ", " answer No     n or N or 0    ",
+           " use default   Carriage Return", " @@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@"});
 
 std::string yes_no_prompt(const char* def) {
-    return lines({kDots, " draw frame ?", " Enter (0/1)(n/y)(N/Y)", " or return for default value or h for help",
-                  std::string(" Default = ") + def});
+    return lines({kDots, " draw frame ?", " Enter (0/1)(n/y)(N/Y)",
+                  " or return for default value or h for help", std::string(" Default = ") + def});
 }
 }  // namespace
 
@@ -35,14 +35,16 @@ TEST(TextDialogue, OneCharacterText) {
     });
     EXPECT_EQ(c.str(), " ");
     const std::string one = lines({kDots, " Enter CR = Return to close the PostScript file"});
-    EXPECT_EQ(t.out, one + lines({" New value = a", kDots}) + one + lines({" New value =  ", kDots}));
+    EXPECT_EQ(t.out,
+              one + lines({" New value = a", kDots}) + one + lines({" New value =  ", kDots}));
 }
 
 TEST(TextDialogue, DefaultNoticeAndEcho) {
     iocom_standard();
     ftext<20> name("taver_nolisk.ps");
     int ierr = 0;
-    transcript t = run_console("\n", [&] { inchardef(name, ftext<35>("plot file name"), name, ierr); });
+    transcript t =
+        run_console("\n", [&] { inchardef(name, ftext<35>("plot file name"), name, ierr); });
     EXPECT_EQ(name.str(), "taver_nolisk.ps     ");
     EXPECT_EQ(t.out, lines({kDots, " Enter plot file name", " or return for default value",
                             " Default = taver_nolisk.ps", " ichar =  32 => use default value",
@@ -64,10 +66,12 @@ TEST(TextDialogue, DefaultKeptWhole) {
     iocom_standard();
     ftext<5> label("  N  ");
     int ierr = 0;
-    transcript t = run_console("\n", [&] { inchardef(label, ftext<35>("text to draw"), label, ierr); });
+    transcript t =
+        run_console("\n", [&] { inchardef(label, ftext<35>("text to draw"), label, ierr); });
     EXPECT_EQ(label.str(), "  N  ");
-    EXPECT_EQ(t.out, lines({kDots, " Enter text to draw", " or return for default value", " Default = N",
-                            " ichar =  32 => use default value", " New value =   N  ", kDots}));
+    EXPECT_EQ(t.out,
+              lines({kDots, " Enter text to draw", " or return for default value", " Default = N",
+                     " ichar =  32 => use default value", " New value =   N  ", kDots}));
     ftext<6> text("zzzzzz");
     run_console("\n", [&] { inchardef(text, ftext<35>("name"), ftext<3>(" ab"), ierr); });
     EXPECT_EQ(text.str(), " ab   ");
@@ -95,26 +99,30 @@ TEST(YesNoDialogue, FirstCharacterDecides) {
         const char* reply;
         int def, answer;
     } cases[] = {{"y\n", 0, 1}, {"Yes please\n", 0, 1}, {"1\n", 0, 1}, {"nope\n", 1, 0},
-                 {"N\n", 1, 0}, {"0\n", 1, 0},          {"\n", 1, 1},  {" n\n", 1, 1}, {"\n", 0, 0},
-                 {"\r\n", 0, 0}, {"\n", 5, 1}};
+                 {"N\n", 1, 0}, {"0\n", 1, 0},          {"\n", 1, 1},  {" n\n", 1, 1},
+                 {"\n", 0, 0},  {"\r\n", 0, 0},         {"\n", 5, 1}};
     for (const auto& c : cases) {
         int ans = -1, ierr = -1;
-        transcript t = run_console(c.reply, [&] { inlogicdef(ans, ftext<35>("draw frame"), c.def, ierr); });
+        transcript t =
+            run_console(c.reply, [&] { inlogicdef(ans, ftext<35>("draw frame"), c.def, ierr); });
         EXPECT_EQ(ans, c.answer) << c.reply;
         EXPECT_EQ(ierr, 0);
-        EXPECT_EQ(t.out, yes_no_prompt(c.def ? "Yes" : "No ") +
-                             lines({std::string(" New value =  ") + (c.answer ? "Yes" : "No "), kDots}));
+        EXPECT_EQ(t.out,
+                  yes_no_prompt(c.def ? "Yes" : "No ") +
+                      lines({std::string(" New value =  ") + (c.answer ? "Yes" : "No "), kDots}));
     }
 }
 
 TEST(YesNoDialogue, HelpAndIncorrectAnswer) {
     iocom_standard();
     int ans = 1, ierr = 0;
-    transcript t = run_console("h\nx\n\nn\n", [&] { inlogicdef(ans, ftext<35>("draw frame"), ans, ierr); });
+    transcript t =
+        run_console("h\nx\n\nn\n", [&] { inlogicdef(ans, ftext<35>("draw frame"), ans, ierr); });
     EXPECT_EQ(ans, 0);
-    EXPECT_EQ(t.out, yes_no_prompt("Yes") + kHelp + yes_no_prompt("Yes") + error_head("inlogicdef ") +
-                         lines({" incorrect answer: x", " ==> WILL ASK QUESTION AGAIN"}) + error_tail() +
-                         kHelp + yes_no_prompt("Yes") + lines({" New value =  No ", kDots}));
+    EXPECT_EQ(t.out,
+              yes_no_prompt("Yes") + kHelp + yes_no_prompt("Yes") + error_head("inlogicdef ") +
+                  lines({" incorrect answer: x", " ==> WILL ASK QUESTION AGAIN"}) + error_tail() +
+                  kHelp + yes_no_prompt("Yes") + lines({" New value =  No ", kDots}));
 }
 
 TEST(YesNoDialogue, MoreOutputOff) {
@@ -130,15 +138,16 @@ TEST(YesNoDialogue, GivenUnitsShowEveryLineAndDotsOnce) {
     iocom_standard();
     iocom.lwito1(2) = 0;
     int ans = 0, ierr = 0;
-    transcript t = run_console("?\n\ny\n", [&] { inlogicdef2(ans, ftext<4>("STOP"), 0, 5, 6, ierr); });
+    transcript t =
+        run_console("?\n\ny\n", [&] { inlogicdef2(ans, ftext<4>("STOP"), 0, 5, 6, ierr); });
     EXPECT_EQ(ans, 1);
-    const std::string q = lines({" STOP ?", " Enter (0/1)(n/y)(N/Y)", " or return for default value or h for help",
-                                 " Default = No "});
+    const std::string q = lines({" STOP ?", " Enter (0/1)(n/y)(N/Y)",
+                                 " or return for default value or h for help", " Default = No "});
     std::string help = kHelp;
     help.replace(help.find("inlogicdef "), 11, "inlogicdef2");
     EXPECT_EQ(t.out, kDots + "\n" + q + error_head("inlogicdef2") +
-                         lines({" incorrect answer: ?", " ==> WILL ASK QUESTION AGAIN"}) + error_tail() + help +
-                         q + lines({" New value =  Yes", kDots}));
+                         lines({" incorrect answer: ?", " ==> WILL ASK QUESTION AGAIN"}) +
+                         error_tail() + help + q + lines({" New value =  Yes", kDots}));
 }
 
 TEST(YesNoDialogue, EndOfInputEndsRun) {
@@ -154,8 +163,9 @@ TEST(YesNoDialogue, EndOfInputEndsRun) {
 
 namespace {
 const std::string kHelpBody =
-    lines({"    To         type           ", " -----------------------------", " get help      h or H         ",
-           " answer Yes    y or Y or 1    ", " answer No     n or N or 0    ", " use default   Carriage Return"});
+    lines({"    To         type           ", " -----------------------------",
+           " get help      h or H         ", " answer Yes    y or Y or 1    ",
+           " answer No     n or N or 0    ", " use default   Carriage Return"});
 }  // namespace
 
 // The yes/no dialogue on given units writes its own lines there, its box and help frames on the
@@ -169,9 +179,9 @@ TEST(TextDialogue, YesNoOnAGivenOutputUnit) {
     EXPECT_EQ(ans, 0);
     EXPECT_EQ(t.out, error_head("inlogicdef2") + error_tail() + expect::frame_head("inlogicdef2") +
                          expect::frame_tail());
-    const std::string q = lines({" STOP ?", " Enter (0/1)(n/y)(N/Y)", " or return for default value or h for help",
-                                 " Default = Yes"});
-    EXPECT_EQ(read_file("answers.txt"), lines({kDots}) + q +
-                                            lines({" incorrect answer: x", " ==> WILL ASK QUESTION AGAIN"}) +
-                                            kHelpBody + q + lines({" New value =  No ", kDots}));
+    const std::string q = lines({" STOP ?", " Enter (0/1)(n/y)(N/Y)",
+                                 " or return for default value or h for help", " Default = Yes"});
+    EXPECT_EQ(read_file("answers.txt"),
+              lines({kDots}) + q + lines({" incorrect answer: x", " ==> WILL ASK QUESTION AGAIN"}) +
+                  kHelpBody + q + lines({" New value =  No ", kDots}));
 }

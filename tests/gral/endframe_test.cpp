@@ -13,7 +13,6 @@ using expect::lines_of;
 
 namespace {
 
-
 // Characters (UTF-8 code points) of a line.
 size_t chars(const std::string& s) {
     size_t n = 0;
@@ -41,7 +40,9 @@ std::string picture_of(void (*pic)()) {
 TEST(EndFrame, WholeFrameWithTetrakisAt12_34_59) {
     const std::string at = " " + std::string(43, '@') + "\n";
     const std::string blank = "   \n";
-    auto row = [](const std::string& r) { return " " + r + std::string(30 - r.size(), ' ') + "\n"; };
+    auto row = [](const std::string& r) {
+        return " " + r + std::string(30 - r.size(), ' ') + "\n";
+    };
     const std::string expected =
         at + " @ PROGRAM tavernolisk\n @ Version: 11.5\n @ EXECUTION TERMINATED AT: 12:34:59\n @" +
         std::string(42, '-') + "\n" + blank + row("") + row("                     O") +
@@ -55,9 +56,9 @@ TEST(EndFrame, PictureChosenByUnitsDigitOfSeconds) {
         int sec;
         void (*pic)();
     } cases[] = {
-        {0, happyface},  {1, sator},        {2, carmag33},     {3, endfun1},  {4, tetrakis},
+        {0, happyface},    {1, sator},        {2, carmag33}, {3, endfun1},  {4, tetrakis},
         {5, tetratemple1}, {6, tetratemple2}, {7, offsetnf}, {8, offsetrf}, {9, tetrakis},
-        {59, tetrakis},  {48, offsetrf},    {13, endfun1},
+        {59, tetrakis},    {48, offsetrf},    {13, endfun1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sec);
@@ -82,8 +83,8 @@ TEST(EndFrame, PicturesHaveTheirPrefixWidthAndBlankLines) {
         void (*pic)();
         int rows, width, prefix;
     } cases[] = {
-        {happyface, 18, 40, 4},    {tetrakis, 6, 30, 1}, {tetratemple1, 13, 35, 1},
-        {tetratemple2, 18, 36, 1}, {endfun1, 8, 44, 1},  {carmag33, 7, 30, 1},
+        {happyface, 18, 40, 4},    {tetrakis, 6, 30, 1},  {tetratemple1, 13, 35, 1},
+        {tetratemple2, 18, 36, 1}, {endfun1, 8, 44, 1},   {carmag33, 7, 30, 1},
         {offsetnf, 10, 43, 1},     {offsetrf, 10, 43, 1}, {sator, 5, 30, 1},
     };
     for (const auto& c : cases) {
@@ -107,10 +108,10 @@ TEST(EndFrame, SectionSignsWrittenAsUtf8) {
         return r;
     };
     auto nf = lines_of(picture_of(offsetnf));
-    EXPECT_EQ(nf[7], " " + times(s, 7) + "\\" + std::string(13, '#') + "\\" +
-                         std::string(13, '=') + "\\" + std::string(7, '0'));
-    EXPECT_EQ(nf[10], " " + times(s, 10) + "\\" + times(s, 13) + "\\" + times(s, 13) + "\\" +
-                          times(s, 4));
+    EXPECT_EQ(nf[7], " " + times(s, 7) + "\\" + std::string(13, '#') + "\\" + std::string(13, '=') +
+                         "\\" + std::string(7, '0'));
+    EXPECT_EQ(nf[10],
+              " " + times(s, 10) + "\\" + times(s, 13) + "\\" + times(s, 13) + "\\" + times(s, 4));
     auto rf = lines_of(picture_of(offsetrf));
     EXPECT_EQ(rf[9], " " + times(s, 5) + "/" + times(s, 13) + "/" + times(s, 13) + "/" +
                          std::string(9, '#'));
@@ -134,66 +135,45 @@ TEST(EndFrame, EveryPictureRowByRow) {
         int width, prefix;
         std::vector<std::string> rows;
     } cases[] = {
-        {happyface, 40, 4,
-         {"            &&&&&&&&&&&&",
-          "        &&                &&",
-          "     &&                      &&",
-          "   &&                          &&",
-          "  &&                            &&",
-          " &&                              &&",
-          " &        &&&          &&&        &",
-          "&&        &&&          &&&        &&",
-          "&&                                &&",
-          "&&                                &&",
-          "&&                                &&",
-          " &     &&                  &&     &",
-          " &&      &&&            &&&      &&",
-          "  &&        &&&&&&&&&&&&        &&",
-          "   &&                          &&",
-          "     &&                      &&",
-          "        &&                &&",
-          "            &&&&&&&&&&&&"}},
-        {tetrakis, 30, 1,
-         {"",
-          "                     O",
-          "                   O   O",
-          "                 O   O   O",
-          "               O   O   O   O",
-          ""}},
-        {tetratemple1, 35, 1,
-         {"",
-          "                     O",
-          "                  O     O",
-          "               O     O     O",
-          "            O     O     O     O",
-          "            ===================",
-          "              | |   | |   | |",
-          "              | |   | |   | |",
-          "              | |   | |   | |",
-          "              | |   | |   | |",
-          "              | |   | |   | |",
-          "           =====================",
-          ""}},
-        {tetratemple2, 36, 1,
-         {"",
-          "                         O",
-          "                      O /   O",
-          "                   O   /       O",
-          "                O     /           O",
-          "               /     O           / /",
-          "              /   O     O       / /",
-          "             / O     O     O   / /",
-          "            O     O     O     O /",
-          "            ===================/",
-          "              | |   | |   | | ||",
-          "              | |   | |   | | ||===/",
-          "              | |   | |   | |     /",
-          "             /| |   | |   | |    /",
-          "            / | |   | |   | |   /",
-          "           /===================/",
-          "           =====================",
-          ""}},
-        {endfun1, 44, 1,
+        {happyface,
+         40,
+         4,
+         {"            &&&&&&&&&&&&", "        &&                &&",
+          "     &&                      &&", "   &&                          &&",
+          "  &&                            &&", " &&                              &&",
+          " &        &&&          &&&        &", "&&        &&&          &&&        &&",
+          "&&                                &&", "&&                                &&",
+          "&&                                &&", " &     &&                  &&     &",
+          " &&      &&&            &&&      &&", "  &&        &&&&&&&&&&&&        &&",
+          "   &&                          &&", "     &&                      &&",
+          "        &&                &&", "            &&&&&&&&&&&&"}},
+        {tetrakis,
+         30,
+         1,
+         {"", "                     O", "                   O   O", "                 O   O   O",
+          "               O   O   O   O", ""}},
+        {tetratemple1,
+         35,
+         1,
+         {"", "                     O", "                  O     O", "               O     O     O",
+          "            O     O     O     O", "            ===================",
+          "              | |   | |   | |", "              | |   | |   | |",
+          "              | |   | |   | |", "              | |   | |   | |",
+          "              | |   | |   | |", "           =====================", ""}},
+        {tetratemple2,
+         36,
+         1,
+         {"", "                         O", "                      O /   O",
+          "                   O   /       O", "                O     /           O",
+          "               /     O           / /", "              /   O     O       / /",
+          "             / O     O     O   / /", "            O     O     O     O /",
+          "            ===================/", "              | |   | |   | | ||",
+          "              | |   | |   | | ||===/", "              | |   | |   | |     /",
+          "             /| |   | |   | |    /", "            / | |   | |   | |   /",
+          "           /===================/", "           =====================", ""}},
+        {endfun1,
+         44,
+         1,
          {"                \\|/ ____ \\|/    -     -",
           "       \\|/       @~/ ,. \\~@   o' \\,=./ `o",
           "      (o -)     /_( \\__/ )_\\     (o o)",
@@ -202,18 +182,17 @@ TEST(EndFrame, EveryPictureRowByRow) {
           "|            THAT'S ALL FOLKS !            |",
           "|                                          |",
           "|------------------------------------------|"}},
-        {carmag33, 30, 1,
-         {"              -------------",
-          "              | 8 | 1 | 6 |",
-          "              |---|---|---|",
-          "              | 3 | 5 | 7 |",
-          "              |---|---|---|",
-          "              | 4 | 9 | 2 |",
+        {carmag33,
+         30,
+         1,
+         {"              -------------", "              | 8 | 1 | 6 |",
+          "              |---|---|---|", "              | 3 | 5 | 7 |",
+          "              |---|---|---|", "              | 4 | 9 | 2 |",
           "              -------------"}},
-        {offsetnf, 43, 1,
-         {"-+",
-          "&&\\-------------+",
-          "---\\&&&&&&&&&&&&&\\-------------+",
+        {offsetnf,
+         43,
+         1,
+         {"-+", "&&\\-------------+", "---\\&&&&&&&&&&&&&\\-------------+",
           "0000\\-------------\\&&&&&&&&&&&&&\\----------",
           "=====\\0000000000000\\-------------\\&&&&&&&&&",
           "######\\=============\\0000000000000\\--------",
@@ -221,23 +200,22 @@ TEST(EndFrame, EveryPictureRowByRow) {
           "$$$$$$$$\\$$$$$$$$$$$$$\\#############\\======",
           "$$$$$$$$$\\$$$$$$$$$$$$$\\$$$$$$$$$$$$$\\#####",
           "$$$$$$$$$$\\$$$$$$$$$$$$$\\$$$$$$$$$$$$$\\$$$$"}},
-        {offsetrf, 43, 1,
-         {"-------------+",
-          "&&&&&&&&&&&&/-------------+",
-          "-----------/&&&&&&&&&&&&&/-------------+",
-          "0000000000/-------------/&&&&&&&&&&&&&/----",
+        {offsetrf,
+         43,
+         1,
+         {"-------------+", "&&&&&&&&&&&&/-------------+",
+          "-----------/&&&&&&&&&&&&&/-------------+", "0000000000/-------------/&&&&&&&&&&&&&/----",
           "=========/0000000000000/-------------/&&&&&",
           "########/=============/0000000000000/------",
           "$$$$$$$/#############/=============/0000000",
           "$$$$$$/$$$$$$$$$$$$$/#############/========",
           "$$$$$/$$$$$$$$$$$$$/$$$$$$$$$$$$$/#########",
           "$$$$/$$$$$$$$$$$$$/$$$$$$$$$$$$$/$$$$$$$$$$"}},
-        {sator, 30, 1,
-         {"                 S A T O R",
-          "                 A R E P O",
-          "                 T E N E T",
-          "                 O P E R A",
-          "                 R O T A S"}},
+        {sator,
+         30,
+         1,
+         {"                 S A T O R", "                 A R E P O", "                 T E N E T",
+          "                 O P E R A", "                 R O T A S"}},
     };
     for (const auto& c : cases) {
         const std::string edge(size_t(c.prefix + 2), ' ');

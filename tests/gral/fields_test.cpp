@@ -29,13 +29,21 @@ struct real_case {
 // Cross-checked with gfortran (RC rounding).
 TEST(Fields, FixedPoint) {
     const real_case cases[] = {
-        {0.0f, 10, 2, "      0.00"},  {0.5f, 10, 2, "      0.50"},  {-0.5f, 10, 2, "     -0.50"},
-        {595.28f, 10, 2, "    595.28"}, {9.999f, 10, 2, "     10.00"}, {-1234.5f, 10, 2, "  -1234.50"},
-        {0.125f, 5, 2, " 0.13"},        // an exact half rounds away from zero
-        {2.5f, 4, 0, "  3."},           {12.0f, 4, 0, " 12."},         {0.4f, 2, 0, "0."},
-        {-0.5f, 4, 2, "-.50"},          // no room for the 0 before the point
-        {0.5f, 3, 2, ".50"},            {0.5f, 2, 2, "**"},
-        {-0.001f, 6, 2, " -0.00"},      {1e10f, 10, 2, "**********"},
+        {0.0f, 10, 2, "      0.00"},
+        {0.5f, 10, 2, "      0.50"},
+        {-0.5f, 10, 2, "     -0.50"},
+        {595.28f, 10, 2, "    595.28"},
+        {9.999f, 10, 2, "     10.00"},
+        {-1234.5f, 10, 2, "  -1234.50"},
+        {0.125f, 5, 2, " 0.13"},  // an exact half rounds away from zero
+        {2.5f, 4, 0, "  3."},
+        {12.0f, 4, 0, " 12."},
+        {0.4f, 2, 0, "0."},
+        {-0.5f, 4, 2, "-.50"},  // no room for the 0 before the point
+        {0.5f, 3, 2, ".50"},
+        {0.5f, 2, 2, "**"},
+        {-0.001f, 6, 2, " -0.00"},
+        {1e10f, 10, 2, "**********"},
         {3.4e38f, 45, 1, "    339999995214436424907732413799364296704.0"},
         {1e-30f, 6, 3, " 0.000"},
     };
@@ -47,10 +55,12 @@ TEST(Fields, FixedPoint) {
 
 TEST(Fields, Exponent) {
     const real_case cases[] = {
-        {1234.5f, 12, 5, " 0.12345E+04"}, {0.0f, 12, 5, " 0.00000E+00"}, {-0.001f, 12, 5, "-0.10000E-02"},
-        {9.999f, 12, 5, " 0.99990E+01"},  {9.99999f, 8, 1, " 0.1E+02"},  {3.4e38f, 12, 5, " 0.34000E+39"},
-        {1e-30f, 12, 5, " 0.10000E-29"},  {-1234.5f, 11, 5, "-.12345E+04"}, {-1234.5f, 10, 5, "**********"},
-        {1e20f, 7, 0, " 0.E+21"},          {5e20f, 7, 0, " 0.E+21"},   {-0.003f, 7, 0, "-0.E-02"},
+        {1234.5f, 12, 5, " 0.12345E+04"}, {0.0f, 12, 5, " 0.00000E+00"},
+        {-0.001f, 12, 5, "-0.10000E-02"}, {9.999f, 12, 5, " 0.99990E+01"},
+        {9.99999f, 8, 1, " 0.1E+02"},     {3.4e38f, 12, 5, " 0.34000E+39"},
+        {1e-30f, 12, 5, " 0.10000E-29"},  {-1234.5f, 11, 5, "-.12345E+04"},
+        {-1234.5f, 10, 5, "**********"},  {1e20f, 7, 0, " 0.E+21"},
+        {5e20f, 7, 0, " 0.E+21"},         {-0.003f, 7, 0, "-0.E-02"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.x);
@@ -61,10 +71,11 @@ TEST(Fields, Exponent) {
 // The general form: fixed-point for 0.1 <= |x| < 10^d and for zero, then 4 blanks.
 TEST(Fields, General) {
     const real_case cases[] = {
-        {0.0f, 12, 6, "0.000000    "},    {0.4f, 12, 6, "0.400000    "},   {2.0f, 12, 6, " 2.00000    "},
-        {1000.0f, 12, 6, " 1000.00    "}, {-0.4f, 12, 6, "-.400000    "},  {0.005f, 12, 6, "0.500000E-02"},
-        {2.5e6f, 12, 6, "0.250000E+07"},  {0.0999999f, 12, 6, "0.999999E-01"},
-        {999999.5f, 12, 6, "0.100000E+07"}, {-1234.5f, 12, 6, "-1234.50    "},
+        {0.0f, 12, 6, "0.000000    "},          {0.4f, 12, 6, "0.400000    "},
+        {2.0f, 12, 6, " 2.00000    "},          {1000.0f, 12, 6, " 1000.00    "},
+        {-0.4f, 12, 6, "-.400000    "},         {0.005f, 12, 6, "0.500000E-02"},
+        {2.5e6f, 12, 6, "0.250000E+07"},        {0.0999999f, 12, 6, "0.999999E-01"},
+        {999999.5f, 12, 6, "0.100000E+07"},     {-1234.5f, 12, 6, "-1234.50    "},
         {0.02f, 20, 1, "             0.2E-01"}, {2500.0f, 20, 1, "             0.3E+04"},
         {0.5f, 20, 1, "             0.5    "},
     };
@@ -90,17 +101,27 @@ TEST(Fields, FreeIntegerRead) {
         freeval r;
         int v;
     } cases[] = {
-        {"7", freeval::value, 7},          {"  -42  ", freeval::value, -42},
-        {"7 8", freeval::value, 7},        {"7,8", freeval::value, 7},
-        {"+5/", freeval::value, 5},        {"2147483647", freeval::value, 2147483647},
+        {"7", freeval::value, 7},
+        {"  -42  ", freeval::value, -42},
+        {"7 8", freeval::value, 7},
+        {"7,8", freeval::value, 7},
+        {"+5/", freeval::value, 5},
+        {"2147483647", freeval::value, 2147483647},
         {"-2147483648", freeval::value, -2147483647 - 1},
-        {"2147483648", freeval::bad, 0},   {"99999999999999999999", freeval::bad, 0},
-        {"", freeval::none, 0},            {"   ", freeval::none, 0},
-        {",5", freeval::none, 0},          {"/", freeval::none, 0},
-        {"abc", freeval::bad, 0},          {"5.0", freeval::bad, 0},
-        {"7abc", freeval::bad, 0},         {"1e3", freeval::bad, 0},
-        {"+", freeval::bad, 0},            {"+-1", freeval::bad, 0},
-        {"\xe9", freeval::bad, 0},        {"12\r", freeval::bad, 0},
+        {"2147483648", freeval::bad, 0},
+        {"99999999999999999999", freeval::bad, 0},
+        {"", freeval::none, 0},
+        {"   ", freeval::none, 0},
+        {",5", freeval::none, 0},
+        {"/", freeval::none, 0},
+        {"abc", freeval::bad, 0},
+        {"5.0", freeval::bad, 0},
+        {"7abc", freeval::bad, 0},
+        {"1e3", freeval::bad, 0},
+        {"+", freeval::bad, 0},
+        {"+-1", freeval::bad, 0},
+        {"\xe9", freeval::bad, 0},
+        {"12\r", freeval::bad, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -116,19 +137,30 @@ TEST(Fields, FreeRealRead) {
         freeval r;
         float v;
     } cases[] = {
-        {"5", freeval::value, 5.0f},        {"0.005", freeval::value, 0.005f},
-        {".5", freeval::value, 0.5f},       {"5.", freeval::value, 5.0f},
-        {"-1.5e3", freeval::value, -1500.0f}, {"1.5D-2", freeval::value, 0.015f},
-        {"1.5+3", freeval::value, 1500.0f}, {"2.5, 7", freeval::value, 2.5f},
+        {"5", freeval::value, 5.0f},
+        {"0.005", freeval::value, 0.005f},
+        {".5", freeval::value, 0.5f},
+        {"5.", freeval::value, 5.0f},
+        {"-1.5e3", freeval::value, -1500.0f},
+        {"1.5D-2", freeval::value, 0.015f},
+        {"1.5+3", freeval::value, 1500.0f},
+        {"2.5, 7", freeval::value, 2.5f},
         {"3.4028234e38", freeval::value, 3.4028234e38f},
-        {"1e-60", freeval::value, 0.0f},    {"1e-400", freeval::value, 0.0f},
-        {"1e39", freeval::bad, 0.0f},       {"-1e39", freeval::bad, 0.0f},
+        {"1e-60", freeval::value, 0.0f},
+        {"1e-400", freeval::value, 0.0f},
+        {"1e39", freeval::bad, 0.0f},
+        {"-1e39", freeval::bad, 0.0f},
         {"1e400", freeval::bad, 0.0f},
-        {"", freeval::none, 0.0f},          {",", freeval::none, 0.0f},
-        {"/", freeval::none, 0.0f},         {"abc", freeval::bad, 0.0f},
-        {"nan", freeval::bad, 0.0f},        {"inf", freeval::bad, 0.0f},
-        {".", freeval::bad, 0.0f},          {"1e", freeval::bad, 0.0f},
-        {"1.2.3", freeval::bad, 0.0f},      {"-", freeval::bad, 0.0f},
+        {"", freeval::none, 0.0f},
+        {",", freeval::none, 0.0f},
+        {"/", freeval::none, 0.0f},
+        {"abc", freeval::bad, 0.0f},
+        {"nan", freeval::bad, 0.0f},
+        {"inf", freeval::bad, 0.0f},
+        {".", freeval::bad, 0.0f},
+        {"1e", freeval::bad, 0.0f},
+        {"1.2.3", freeval::bad, 0.0f},
+        {"-", freeval::bad, 0.0f},
         {"2.5\r", freeval::bad, 0.0f},
     };
     for (const auto& c : cases) {

@@ -107,7 +107,8 @@ TEST(FileOpen, OldStatusNeedsAnExistingRegularFile) {
 TEST(FileOpen, EndOfInputInTheDialogEndsTheRun) {
     iocom_standard();
     ftext<50> fname("p.ps");
-    transcript t = run_console("", [&] { opef2(fname, ftext<35>("postcript plot"), 50, "unknown", 0); });
+    transcript t =
+        run_console("", [&] { opef2(fname, ftext<35>("postcript plot"), 50, "unknown", 0); });
     EXPECT_TRUE(t.ended);
     EXPECT_NE(t.status, 0);
     EXPECT_FALSE(uisopen(50));
@@ -141,7 +142,8 @@ TEST(FileOpen, FlagOneStopsTheRunWhenTheFileCannotBeOpened) {
     iocom_standard();
     std::remove("absent.txt");
     ftext<25> fname("absent.txt");
-    transcript t = run_console("\n", [&] { opef2(fname, ftext<45>("color table input"), 20, "old", 1); });
+    transcript t =
+        run_console("\n", [&] { opef2(fname, ftext<45>("color table input"), 20, "old", 1); });
     EXPECT_TRUE(t.ended);
     EXPECT_EQ(t.status, 2);
     EXPECT_EQ(t.err, "tavernolisk: run stopped\n");
@@ -183,9 +185,15 @@ TEST(FileOpen, DirectoriesDevicesAndOddNamesFail) {
         std::string path;
         const char* status;
     } cases[] = {
-        {"adir", "old"},     {"adir", "unknown"},       {"/dev/null", "old"},
-        {"/dev/null", "unknown"}, {"     ", "unknown"}, {std::string("a\0b", 3), "unknown"},
-        {"no/such/dir/f.ps", "unknown"}, {"apipe", "old"}, {"apipe", "unknown"},
+        {"adir", "old"},
+        {"adir", "unknown"},
+        {"/dev/null", "old"},
+        {"/dev/null", "unknown"},
+        {"     ", "unknown"},
+        {std::string("a\0b", 3), "unknown"},
+        {"no/such/dir/f.ps", "unknown"},
+        {"apipe", "old"},
+        {"apipe", "unknown"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
@@ -207,7 +215,8 @@ TEST(FileOpen, PathIsOpenedAsTyped) {
     iocom_standard();
     std::remove("$HOME");
     ftext<50> fname("p");
-    transcript t = run_console("$HOME\n", [&] { opef2(fname, ftext<35>("plot"), 50, "unknown", 0); });
+    transcript t =
+        run_console("$HOME\n", [&] { opef2(fname, ftext<35>("plot"), 50, "unknown", 0); });
     EXPECT_FALSE(t.ended);
     EXPECT_TRUE(uclose(50));
     EXPECT_TRUE(exists("$HOME"));
@@ -246,8 +255,7 @@ TEST(FileOpen, PromptWayFailureShowsTypedNameThenOffersIt) {
                             rep(17, ' ') + "\n No such file or directory\n ===> RETRYING\n" +
                             expect::pause();
     const std::string echo = " New value = none.tbl" + rep(17, ' ') + "\n" + dots;
-    EXPECT_EQ(t.out, prompt + " Default = ok.tbl\n" + echo + box + expect::slash_line() +
-                         prompt + " Default = none.tbl\n ichar =  32 => use default value\n" +
-                         echo + box);
+    EXPECT_EQ(t.out, prompt + " Default = ok.tbl\n" + echo + box + expect::slash_line() + prompt +
+                         " Default = none.tbl\n ichar =  32 => use default value\n" + echo + box);
     EXPECT_EQ(fname.str(), "none.tbl" + rep(17, ' '));
 }

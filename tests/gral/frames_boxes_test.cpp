@@ -20,9 +20,10 @@ TEST(Frames, MenuFrameAndTail) {
         submenuhead("a_name_longer_than_11", " 1.0", "2012-04-25");
     });
     const std::string at = " @@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@";
-    EXPECT_EQ(t.out, lines({at, " @ subroutine plend", " @==========================================", at,
-                            at, " @ subroutine a_name_longer_than_11",
-                            " @=========================================="}));
+    EXPECT_EQ(t.out,
+              lines({at, " @ subroutine plend", " @==========================================", at,
+                     at, " @ subroutine a_name_longer_than_11",
+                     " @=========================================="}));
     EXPECT_EQ(at.size(), 44u);
 }
 
@@ -39,24 +40,28 @@ TEST(Frames, SubtailOnlyWithMaximumOutput) {
 TEST(Frames, InitsioAnnouncesAndReports) {
     iocom = {};
     transcript t = run_console("", [] { initsio2(5); });
-    EXPECT_EQ(t.out, lines({" @@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@", " @ subroutine initsio2   ",
-                            " @==========================================", " INITIALIZING INPUT/OUTPUT"}));
+    EXPECT_EQ(t.out,
+              lines({" @@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@", " @ subroutine initsio2   ",
+                     " @==========================================",
+                     " INITIALIZING INPUT/OUTPUT"}));
     EXPECT_EQ(iocom.iuin, 5);
     EXPECT_EQ(iocom.iuerrout, 6);
     EXPECT_EQ(iocom.lpause, 1);
     EXPECT_EQ(iocom.lwito1(3), 0);
     t = run_console("", [] { initsio2(0); });
-    EXPECT_NE(t.out.find(lines({" INITIALIZING INPUT/OUTPUT", " @@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@",
+    EXPECT_NE(t.out.find(lines({" INITIALIZING INPUT/OUTPUT",
+                                " @@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@",
                                 " @ subroutine writesio   "})),
               std::string::npos);
-    EXPECT_NE(t.out.find(lines({" INPUT/OUTPUT SET UP:", " standard  input unit        =  5",
-                                " standard output unit        =  6", " error     input unit        =  5",
-                                " error    output unit        =  6", " minimum output enabled      :  T",
-                                " more    output enabled      :  T", " maximum output enabled      :  F",
-                                " command file open status    :  F", " plot    file open status    :  F",
-                                " pause after warning or error:  T",
-                                " @@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@"})),
-              std::string::npos);
+    EXPECT_NE(
+        t.out.find(lines({" INPUT/OUTPUT SET UP:", " standard  input unit        =  5",
+                          " standard output unit        =  6", " error     input unit        =  5",
+                          " error    output unit        =  6", " minimum output enabled      :  T",
+                          " more    output enabled      :  T", " maximum output enabled      :  F",
+                          " command file open status    :  F", " plot    file open status    :  F",
+                          " pause after warning or error:  T",
+                          " @@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@"})),
+        std::string::npos);
 }
 
 // On another unit the report lines go there and the frame stays on the standard output unit.
@@ -66,7 +71,8 @@ TEST(Frames, WritesioOnAFileUnit) {
     transcript t = run_console("", [] { writesio(20); });
     ASSERT_TRUE(uclose(20));
     const std::string at = " @@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@";
-    EXPECT_EQ(t.out, lines({at, " @ subroutine writesio   ", " @==========================================", at}));
+    EXPECT_EQ(t.out, lines({at, " @ subroutine writesio   ",
+                            " @==========================================", at}));
     const std::string report = read_file("report.txt");
     const std::string head = lines({" INPUT/OUTPUT SET UP:", " standard  input unit        =  5"});
     EXPECT_EQ(report.substr(0, head.size()), head);
@@ -121,9 +127,10 @@ TEST(Boxes, OutdatedMarkers) {
     iocom.lpause = 0;
     transcript t = run_console("", [] { errortail0(); });
     const std::string full = " @@@@@@@@@@@@@@@@@@@@@@@@";
-    const std::string pyramid = lines({full, "   @@@@@@@@@@@@@@@@@@@@  ", "     @@@@@@@@@@@@@@@@    ",
-                                       "       @@@@@@@@@@@@      ", "         @@@@@@@@        ",
-                                       "           @@@@          ", full});
+    const std::string pyramid =
+        lines({full, "   @@@@@@@@@@@@@@@@@@@@  ", "     @@@@@@@@@@@@@@@@    ",
+               "       @@@@@@@@@@@@      ", "         @@@@@@@@        ",
+               "           @@@@          ", full});
     const std::string down = lines({full, "           @@@@          ", "         @@@@@@@@        ",
                                     "       @@@@@@@@@@@@      ", "     @@@@@@@@@@@@@@@@    ",
                                     "   @@@@@@@@@@@@@@@@@@@@  ", full});

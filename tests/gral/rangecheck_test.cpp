@@ -13,7 +13,9 @@ using namespace expect;
 
 namespace {
 
-bool has(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
+bool has(const std::string& s, const std::string& part) {
+    return s.find(part) != std::string::npos;
+}
 
 std::string cinvin_body() {
     return expect::error_head("cinvin     ") + " subplot nb =           36\n" +
@@ -27,7 +29,8 @@ TEST(RangeCheck, CinvinInsideIsSilent) {
     iocom_standard();
     for (int v : {1, 35, 17}) {
         int ierr = 7;
-        transcript t = run_console("", [&] { cinvin(v, 1, 35, "ssubplot   ", "subplot nb", ierr); });
+        transcript t =
+            run_console("", [&] { cinvin(v, 1, 35, "ssubplot   ", "subplot nb", ierr); });
         EXPECT_EQ(t.out, "");
         EXPECT_EQ(ierr, 0);
     }
@@ -36,7 +39,8 @@ TEST(RangeCheck, CinvinInsideIsSilent) {
 TEST(RangeCheck, CinvinOutsideAsksToStop) {
     iocom_standard();
     int v = 36, ierr = 0;
-    transcript t = run_console("n\n\n", [&] { cinvin(v, 1, 35, "ssubplot   ", "subplot nb", ierr); });
+    transcript t =
+        run_console("n\n\n", [&] { cinvin(v, 1, 35, "ssubplot   ", "subplot nb", ierr); });
     EXPECT_FALSE(t.ended);
     EXPECT_EQ(ierr, 1);
     EXPECT_EQ(v, 36);
@@ -54,13 +58,15 @@ TEST(RangeCheck, Crevin2WarningResetsToTheBound) {
     iocom_standard();
     float v = 120.0f;
     int ierr = 0;
-    transcript t = run_console("\n", [&] { crevin2("red (%)", v, 0.0f, 100.0f, "scolor     ", 0, ierr); });
+    transcript t =
+        run_console("\n", [&] { crevin2("red (%)", v, 0.0f, 100.0f, "scolor     ", 0, ierr); });
     EXPECT_EQ(v, 100.0f);
     EXPECT_EQ(ierr, 1);
-    EXPECT_EQ(t.out, expect::warning_head("crevin     ") + " Problem in subroutine: scolor\n" +
-                         " red (%) =      120.000000 outside [        0.000000 ,      100.000000 ]\n" +
-                         " ==> RESET red (%) =      100.000000\n" + expect::pause() +
-                         expect::slash_line());
+    EXPECT_EQ(t.out,
+              expect::warning_head("crevin     ") + " Problem in subroutine: scolor\n" +
+                  " red (%) =      120.000000 outside [        0.000000 ,      100.000000 ]\n" +
+                  " ==> RESET red (%) =      100.000000\n" + expect::pause() +
+                  expect::slash_line());
 }
 
 TEST(RangeCheck, Crevin2EndingsByGravity) {
@@ -73,7 +79,8 @@ TEST(RangeCheck, Crevin2EndingsByGravity) {
         const char* marks;  // lines that must appear, separated by '|'
     } cases[] = {
         {1, -5.0f, "\n", false, 0.0f, "ERROR|==> RESET v =        0.000000"},
-        {2, -5.0f, "\n\n", false, 0.0f, "RECOVERABLE ERROR ==> RESUMING EXECUTION ADVISED|RESUMING EXECUTION"},
+        {2, -5.0f, "\n\n", false, 0.0f,
+         "RECOVERABLE ERROR ==> RESUMING EXECUTION ADVISED|RESUMING EXECUTION"},
         {2, -5.0f, "n\n", true, 0.0f, "EXECUTION STOPPED BY USER|AFTER RECOVERABLE ERROR"},
         {3, 5.0f, "n\n\n", false, 4.0f, "UNRECOVERABLE ERROR ==> QUITTING ADVISED|TWILIGHT ZONE"},
         {3, 5.0f, "\n", true, 4.0f, "AFTER UNRECOVERABLE ERROR"},
@@ -88,7 +95,8 @@ TEST(RangeCheck, Crevin2EndingsByGravity) {
         iocom_standard();
         float v = c.value;
         int ierr = 0, g = c.gravity;
-        transcript t = run_console(c.input, [&] { crevin2("v", v, 0.0f, 4.0f, "caller", g, ierr); });
+        transcript t =
+            run_console(c.input, [&] { crevin2("v", v, 0.0f, 4.0f, "caller", g, ierr); });
         EXPECT_EQ(t.ended, c.ended);
         EXPECT_EQ(v, c.after);
         EXPECT_EQ(ierr, 1);
@@ -99,7 +107,8 @@ TEST(RangeCheck, Crevin2EndingsByGravity) {
         for (size_t p = 0; p <= marks.size();) {
             size_t q = marks.find('|', p);
             if (q == std::string::npos) q = marks.size();
-            EXPECT_TRUE(has(t.out, marks.substr(p, q - p))) << marks.substr(p, q - p) << "\n" << t.out;
+            EXPECT_TRUE(has(t.out, marks.substr(p, q - p))) << marks.substr(p, q - p) << "\n"
+                                                            << t.out;
             p = q + 1;
         }
         if (!c.ended) {
@@ -132,7 +141,8 @@ TEST(RangeCheck, Crevin2InsideNaNAndInvertedRange) {
 TEST(RangeCheck, CinvinWholeDialogueGoingOn) {
     iocom_standard();
     int v = 36, ierr = 0;
-    transcript t = run_console("n\n\n", [&] { cinvin(v, 1, 35, "ssubplot   ", "subplot nb", ierr); });
+    transcript t =
+        run_console("n\n\n", [&] { cinvin(v, 1, 35, "ssubplot   ", "subplot nb", ierr); });
     EXPECT_EQ(t.out, cinvin_body() + expect::sorryface() +
                          " UNRECOVERABLE ERROR =====> QUITTING ADVISED\n" +
                          expect::yesno("STOP", "Yes", "No ") +
@@ -142,13 +152,15 @@ TEST(RangeCheck, CinvinWholeDialogueGoingOn) {
 }
 
 TEST(RangeCheck, Crevin2WholeDialoguesOfTheQuestions) {
-    const std::string body = expect::error_head("crevin     ") + " Problem in subroutine: scolor\n" +
-                             " red (%) =      120.000000 outside [        0.000000 ,      100.000000 ]\n" +
-                             " ==> RESET red (%) =      100.000000\n";
+    const std::string body =
+        expect::error_head("crevin     ") + " Problem in subroutine: scolor\n" +
+        " red (%) =      120.000000 outside [        0.000000 ,      100.000000 ]\n" +
+        " ==> RESET red (%) =      100.000000\n";
     iocom_standard();
     float v = 120.0f;
     int ierr = 0, g = 2;
-    transcript t = run_console("\n\n", [&] { crevin2("red (%)", v, 0.0f, 100.0f, "scolor     ", g, ierr); });
+    transcript t =
+        run_console("\n\n", [&] { crevin2("red (%)", v, 0.0f, 100.0f, "scolor     ", g, ierr); });
     EXPECT_EQ(t.out, body + " RECOVERABLE ERROR ==> RESUMING EXECUTION ADVISED\n" +
                          expect::yesno("RESUME", "Yes", "Yes") + " RESUMING EXECUTION\n" +
                          expect::pause() + expect::star_line());
@@ -159,10 +171,11 @@ TEST(RangeCheck, Crevin2WholeDialoguesOfTheQuestions) {
     EXPECT_TRUE(t.ended);
     EXPECT_EQ(t.status, 2);
     EXPECT_EQ(v, 120.0f);
-    EXPECT_EQ(t.out, expect::error_head("crevin     ") + " Problem in subroutine: scolor\n" +
-                         " red (%) =      120.000000 outside [        0.000000 ,      100.000000 ]\n" +
-                         expect::sorryface() + " UNRECOVERABLE ERROR\n EXECUTION STOPPED BY PROGRAM\n" +
-                         " Copying the above information\n and sending it to the program author\n" +
-                         " might be helpful\n" + expect::star_line());
+    EXPECT_EQ(t.out,
+              expect::error_head("crevin     ") + " Problem in subroutine: scolor\n" +
+                  " red (%) =      120.000000 outside [        0.000000 ,      100.000000 ]\n" +
+                  expect::sorryface() + " UNRECOVERABLE ERROR\n EXECUTION STOPPED BY PROGRAM\n" +
+                  " Copying the above information\n and sending it to the program author\n" +
+                  " might be helpful\n" + expect::star_line());
     EXPECT_EQ(t.err, "tavernolisk: run stopped\n");
 }

@@ -160,7 +160,7 @@ TEST(SysQuery, LinuxInformationAsGestaltAnswers) {
         "@ 1.60GHz\ncpu MHz\t\t: 1800.123\n";
     linuxinfo amd = x86;
     amd.cpuinfo = "model name\t: AMD EPYC 7B13\n";  // no MHz field
-    amd.maxfreq_khz = 3500000;                       // 3.5 GHz: beyond a 32-bit response
+    amd.maxfreq_khz = 3500000;                      // 3.5 GHz: beyond a 32-bit response
     amd.release = "6.5";
     linuxinfo amd2 = amd;
     amd2.maxfreq_khz = 2000000;

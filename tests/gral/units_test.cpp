@@ -39,9 +39,15 @@ TEST(Units, FinishersRunOnceAtRunEnd) {
     g_finished = 0;
     atrunend(finish);
     atrunend(finish);
-    transcript t = run_console("", [] { std::string s; ureadline(5, s); });
+    transcript t = run_console("", [] {
+        std::string s;
+        ureadline(5, s);
+    });
     EXPECT_EQ(g_finished, 1);
-    t = run_console("", [] { std::string s; ureadline(5, s); });
+    t = run_console("", [] {
+        std::string s;
+        ureadline(5, s);
+    });
     EXPECT_EQ(g_finished, 1);
 }
 

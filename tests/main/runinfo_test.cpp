@@ -172,16 +172,17 @@ TEST_F(RunInfo, BannerLeavesOutUserAndHostForCodesTwoAndThree) {
     for (int code = 0; code <= 3; ++code) {
         runinfo2com.ricode = code;
         transcript t = run_console("\n", [] { progheadxq2(); });
-        std::string expect = L(std::string(43, '@')) + L("@") + L("@       MAIN PROGRAM: tavernolisk") +
-                             L("@            Version: 11.5") + L("@               Date: 2012-05-14") +
-                             L("@") + L("@" + std::string(42, '-')) +
-                             L("@    Starting on 2012-05-14 at 09:05:07");
+        std::string expect =
+            L(std::string(43, '@')) + L("@") + L("@       MAIN PROGRAM: tavernolisk") +
+            L("@            Version: 11.5") + L("@               Date: 2012-05-14") + L("@") +
+            L("@" + std::string(42, '-')) + L("@    Starting on 2012-05-14 at 09:05:07");
         if (code <= 1) expect += L("@   User: tester") + L("@   Host: testhost");
-        expect += L("@ System: MacOSX.6.8") + L("@    CPU: Core-i5-2.4GHz") + L("@" + std::string(42, '-'));
+        expect += L("@ System: MacOSX.6.8") + L("@    CPU: Core-i5-2.4GHz") +
+                  L("@" + std::string(42, '-'));
         EXPECT_EQ(t.out.find(expect), 0u) << code << "\n" << t.out;
         const std::string end = L("@ Report of any problem is appreciated ") +
-                                L("@" + std::string(42, '-')) + L("@         HIT RETURN TO CONTINUE") +
-                                L(std::string(43, '@'));
+                                L("@" + std::string(42, '-')) +
+                                L("@         HIT RETURN TO CONTINUE") + L(std::string(43, '@'));
         ASSERT_GE(t.out.size(), end.size());
         EXPECT_EQ(t.out.substr(t.out.size() - end.size()), end) << code;
     }
@@ -244,10 +245,12 @@ TEST_F(RunInfo, AnnotationByCode) {
         std::vector<std::string> lines;
     };
     const codecase cases[] = {
-        {0, {"Run on 2012-05-14 at 09:05:07", "by tester on testhost",
-             "System : MacOSX.6.8 Core-i5-2.4GHz", "tavernolisk_11.5 Command = 42"}},
-        {3, {"Run on 2012-05-14 at 09:05:07", "System : MacOSX.6.8 Core-i5-2.4GHz",
-             "tavernolisk_11.5"}},
+        {0,
+         {"Run on 2012-05-14 at 09:05:07", "by tester on testhost",
+          "System : MacOSX.6.8 Core-i5-2.4GHz", "tavernolisk_11.5 Command = 42"}},
+        {3,
+         {"Run on 2012-05-14 at 09:05:07", "System : MacOSX.6.8 Core-i5-2.4GHz",
+          "tavernolisk_11.5"}},
     };
     for (const codecase& c : cases) {
         devrec_clear();
@@ -274,7 +277,8 @@ TEST_F(RunInfo, PieceFillingExactlySixtyCharacters) {
     cmplotruninfo2(10.5f, 28.0f);
     std::vector<drawn> a = annotation_lines();
     ASSERT_EQ(a.size(), 3u);
-    EXPECT_EQ(a[2].text, "tavernolisk_11.5 -> bbbbbbbbbbb_2.22 Command = 1234" + std::string(9, ' '));
+    EXPECT_EQ(a[2].text,
+              "tavernolisk_11.5 -> bbbbbbbbbbb_2.22 Command = 1234" + std::string(9, ' '));
 }
 
 TEST_F(RunInfo, TinyTextHeightIsReplacedForTheAnnotationAndRestored) {

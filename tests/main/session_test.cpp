@@ -34,25 +34,32 @@ struct menuvalues {
 std::string main_menu(const menuvalues& v = menuvalues()) {
     std::string file = v.file;
     file.resize(50, ' ');
-    std::string s = L(std::string(43, '@')) + L("@ subroutine tavernolisk") + L("@" + std::string(42, '='));
+    std::string s =
+        L(std::string(43, '@')) + L("@ subroutine tavernolisk") + L("@" + std::string(42, '='));
     s += dashes() + L("PLOT PARAMS") + dashes() + L("plot size = " + v.size) +
          L("open plot file ............10") + L("Modify scale and layout ...11");
     if (v.show13) s += L("Adjust scaling ............13");
     s += L("plot file name ............18 " + file) + L("new page ..................19") +
          L("close file = end plot .....20") + L("set projection ............30") +
-         L("set axis symbol ...........40") + L(std::string("draw frame ................41 ") + v.frame) +
+         L("set axis symbol ...........40") +
+         L(std::string("draw frame ................41 ") + v.frame) +
          L("set great circle nb pts....42") + dashes() + L("PARAMETERS") + dashes() +
          L("SINGLE ORIENTATION:") + L(" azimuth ..................60 " + v.azim) +
-         L(" dip or plunge ............61 " + v.dipp) + L(" rake .....................62 " + v.rake) +
-         L("SMALL CIRCLE:") + L(" 1/2 angle ................63 " + v.half) +
-         L(" arc angle 1 ..............64 " + v.arc1) + L(" arc angle 2 ..............64 " + v.arc2) +
-         L("STEREONET:") + L(" great circle increment ...70 " + v.gcinc) +
-         L(" great circle dip 1 .......71 " + v.gcdip1) + L(" great circle dip 2 .......71 " + v.gcdip2) +
-         L(" small circle increment ...80 " + v.scinc) + L(" small circle 1/2 angle 1 .81 " + v.sch1) +
-         L(" small circle 1/2 angle 2 .81 " + v.sch2) + L(" full/half sphere (1/2) ...90 " + v.sphere) +
-         dashes() + L("DRAW") + dashes() + L("SINGLE ORIENTATION:") +
-         L(" axis  (az,dip) ..........100") + L(" plane (az,dip) ..........200") +
-         L(" slip  (az,dip,rake) .....300") + L("SMALL CIRCLE:") + L(" Full ....................400") +
+         L(" dip or plunge ............61 " + v.dipp) +
+         L(" rake .....................62 " + v.rake) + L("SMALL CIRCLE:") +
+         L(" 1/2 angle ................63 " + v.half) +
+         L(" arc angle 1 ..............64 " + v.arc1) +
+         L(" arc angle 2 ..............64 " + v.arc2) + L("STEREONET:") +
+         L(" great circle increment ...70 " + v.gcinc) +
+         L(" great circle dip 1 .......71 " + v.gcdip1) +
+         L(" great circle dip 2 .......71 " + v.gcdip2) +
+         L(" small circle increment ...80 " + v.scinc) +
+         L(" small circle 1/2 angle 1 .81 " + v.sch1) +
+         L(" small circle 1/2 angle 2 .81 " + v.sch2) +
+         L(" full/half sphere (1/2) ...90 " + v.sphere) + dashes() + L("DRAW") + dashes() +
+         L("SINGLE ORIENTATION:") + L(" axis  (az,dip) ..........100") +
+         L(" plane (az,dip) ..........200") + L(" slip  (az,dip,rake) .....300") +
+         L("SMALL CIRCLE:") + L(" Full ....................400") +
          L(" Arc .....................500") + L("STEREONET:") + L(" Full standard ...........600") +
          L(" Full polar ..............601") + L(" quadrangle ..............602") +
          L(" great circle limited ....603") + dashes() + L("QUIT .....................999") +
@@ -84,15 +91,22 @@ TEST(Session, StartUpBannerMenuAndFastQuit) {
         L("@   User: tester") + L("@   Host: testhost") + L("@ System: MacOSX.6.8") +
         L("@    CPU: Core-i5-2.4GHz") + L("@" + std::string(42, '-'));
     EXPECT_NE(t.out.find(banner), std::string::npos) << t.out;
-    EXPECT_NE(t.out.find(L("@ Report of any problem is appreciated ") + L("@" + std::string(42, '-')) +
-                         L("@         HIT RETURN TO CONTINUE") + L(std::string(43, '@'))),
+    EXPECT_NE(t.out.find(L("@ Report of any problem is appreciated ") +
+                         L("@" + std::string(42, '-')) + L("@         HIT RETURN TO CONTINUE") +
+                         L(std::string(43, '@'))),
               std::string::npos);
     // The announcements in start-up order, then the menu.
-    const char* order[] = {"@ subroutine initsio2", "INITIALISING RUN INFO", "MAIN PROGRAM:",
-                           "Initializing /anglerad/ block", "INITIALIZING STEREOGRAPHIC PROJECTION",
-                           "INITIALIZING SCHMIDT PROJECTION", "INITIALIZING STEREO FRAME",
-                           "@ subroutine scolortable", "INITIALIZING STEREOPLOT AXIS SYMBOLS",
-                           "INITIALIZING GREAT CIRCLE PARAMETERS", "@ subroutine tavernolisk"};
+    const char* order[] = {"@ subroutine initsio2",
+                           "INITIALISING RUN INFO",
+                           "MAIN PROGRAM:",
+                           "Initializing /anglerad/ block",
+                           "INITIALIZING STEREOGRAPHIC PROJECTION",
+                           "INITIALIZING SCHMIDT PROJECTION",
+                           "INITIALIZING STEREO FRAME",
+                           "@ subroutine scolortable",
+                           "INITIALIZING STEREOPLOT AXIS SYMBOLS",
+                           "INITIALIZING GREAT CIRCLE PARAMETERS",
+                           "@ subroutine tavernolisk"};
     size_t at = 0;
     for (const char* item : order) {
         size_t p = t.out.find(item, at);
@@ -120,7 +134,8 @@ menuvalues with(void (*change)(menuvalues&)) {
 
 TEST(Session, EachSettingsCommandChangesItsMenuValue) {
     const settingcase cases[] = {
-        {"11", "11\n3\n", with([](menuvalues& v) { v.size = "Fsa large stereo", v.show13 = false; })},
+        {"11", "11\n3\n",
+         with([](menuvalues& v) { v.size = "Fsa large stereo", v.show13 = false; })},
         {"18", "18\nmy_net.ps\n", with([](menuvalues& v) { v.file = "my_net.ps"; })},
         {"18 empty", "18\n\n", with([](menuvalues& v) { v.file = ""; })},
         {"41", "41\nn\n", with([](menuvalues& v) { v.frame = "F"; })},
@@ -128,9 +143,11 @@ TEST(Session, EachSettingsCommandChangesItsMenuValue) {
         {"61", "61\n12\n", with([](menuvalues& v) { v.dipp = "   12.00"; })},
         {"62", "62\n-45\n", with([](menuvalues& v) { v.rake = "  -45.00"; })},
         {"63", "63\n7.25\n", with([](menuvalues& v) { v.half = "    7.25"; })},
-        {"64", "64\n100\n200\n", with([](menuvalues& v) { v.arc1 = "  100.00", v.arc2 = "  200.00"; })},
+        {"64", "64\n100\n200\n",
+         with([](menuvalues& v) { v.arc1 = "  100.00", v.arc2 = "  200.00"; })},
         {"70", "70\n0\n", with([](menuvalues& v) { v.gcinc = "    0"; })},
-        {"71", "71\n10.9\n80.2\n", with([](menuvalues& v) { v.gcdip1 = "   10.90", v.gcdip2 = "   80.20"; })},
+        {"71", "71\n10.9\n80.2\n",
+         with([](menuvalues& v) { v.gcdip1 = "   10.90", v.gcdip2 = "   80.20"; })},
         {"80", "80\n123456\n", with([](menuvalues& v) { v.scinc = "*****"; })},
         {"81", "81\n\n50\n", with([](menuvalues& v) { v.sch2 = "   50.00"; })},
         {"90", "90\n3\n\n1\n", with([](menuvalues& v) { v.sphere = "    1"; })},
@@ -242,24 +259,19 @@ TEST(Session, SettingsMenusOfProjectionSymbolsAndGreatCircles) {
 
 struct drawcase {
     const char* name;
-    std::string input;   // the command and the answers it asks before drawing
-    int paths;           // paths drawn after the frame
+    std::string input;        // the command and the answers it asks before drawing
+    int paths;                // paths drawn after the frame
     std::vector<int> points;  // points of the first ones of these paths (a pattern repeated)
 };
 
 TEST(Session, EachDrawingCommandOnAFreshPlot) {
     const int frame_paths = 1 + 2 + 40;
     const drawcase cases[] = {
-        {"100", "100\n", 1, {}},
-        {"200", "200\n", 1, {40}},
-        {"300", "300\n", 1, {}},
-        {"400", "400\n", 1, {80}},
-        {"500", "500\n", 1, {39}},
-        {"600", "600\n", 37 + 36, {}},
-        {"601", "601\n", 73 + 18, {}},
-        {"602", "602\n", 4, {40, 40, 15, 15}},
-        {"603", "603\n", 15 + 36, {}},
-        {"150", "150\n", 0, {}},
+        {"100", "100\n", 1, {}},       {"200", "200\n", 1, {40}},
+        {"300", "300\n", 1, {}},       {"400", "400\n", 1, {80}},
+        {"500", "500\n", 1, {39}},     {"600", "600\n", 37 + 36, {}},
+        {"601", "601\n", 73 + 18, {}}, {"602", "602\n", 4, {40, 40, 15, 15}},
+        {"603", "603\n", 15 + 36, {}}, {"150", "150\n", 0, {}},
     };
     for (const drawcase& c : cases) {
         const std::string file = std::string("draw_") + c.name + ".ps";
@@ -271,7 +283,8 @@ TEST(Session, EachDrawingCommandOnAFreshPlot) {
         EXPECT_EQ(t.status, 0) << c.name << "\n" << t.err;
         std::string ps = read_file(file);
         ASSERT_FALSE(ps.empty()) << c.name;
-        EXPECT_NE(ps.find(std::string("(tavernolisk_11.5 Command = ") + c.name + ")"), std::string::npos)
+        EXPECT_NE(ps.find(std::string("(tavernolisk_11.5 Command = ") + c.name + ")"),
+                  std::string::npos)
             << c.name;
         std::vector<int> paths = path_points(ps);
         ASSERT_GE(paths.size(), size_t(frame_paths)) << c.name;
@@ -364,7 +377,8 @@ TEST(Session, StereonetPointCounts) {
 
 TEST(Session, ZeroAndNegativeStepsDrawNothingOfThatFamily) {
     std::remove("zero.ps");
-    transcript t = session("\n70\n0\n80\n-5\n600\n" + open_answers("zero.ps") + "601\n603\n9999\n\n");
+    transcript t =
+        session("\n70\n0\n80\n-5\n600\n" + open_answers("zero.ps") + "601\n603\n9999\n\n");
     EXPECT_EQ(t.status, 0) << t.err;
     std::vector<int> p = path_points(read_file("zero.ps"));
     EXPECT_EQ(p.size(), 43u);
@@ -379,8 +393,8 @@ TEST(Session, LimitedNetStepsDownwardAndStopsRepeatingTurns) {
     ASSERT_EQ(p.size(), size_t(43 + 15 + 36));
     // Dips over a million turns: the circles repeat after one turn, the loop ends after ten.
     std::remove("turns.ps");
-    transcript t = session("\n71\n-1e9\n1e9\n70\n1\n80\n0\n603\n" + open_answers("turns.ps") +
-                           "9999\n\n");
+    transcript t =
+        session("\n71\n-1e9\n1e9\n70\n1\n80\n0\n603\n" + open_answers("turns.ps") + "9999\n\n");
     EXPECT_EQ(t.status, 0) << t.err;
     p = path_points(read_file("turns.ps"));
     EXPECT_EQ(p.size(), size_t(43 + 3600));
@@ -580,8 +594,9 @@ TEST(Session, PlotSizeSelectsTheSubplotScale) {
     };
     for (const sizecase& c : {sizecase{"1", 8.0}, sizecase{"2", 3.0}, sizecase{"3", 7.0}}) {
         const std::string file = std::string("size") + c.type + ".ps";
-        const auto p = paths_user_units(
-            plot_session(file, std::string("11\n") + c.type + "\n200\n", "9999\n\n"), c.s);
+        const auto p = paths_user_units(plot_session(file, std::string("11\n") + c.type + "\n200\n",
+                                                     "9999\n\n"),
+                                        c.s);
         ASSERT_EQ(p.size(), kFramePaths + 1) << c.type;
         ASSERT_EQ(p[0].size(), 200u);
         for (const point& q : p[0]) EXPECT_NEAR(std::hypot(q.first, q.second), 1.0, 1e-3) << c.type;
@@ -605,11 +620,16 @@ TEST(Session, AnnotationLinesCentredAtTheTopOfThePage) {
     const std::string ps = plot_session("annot.ps", "150\n", "9999\n\n");
     const std::string centred = "\ndup stringwidth pop -2 div 0 rmoveto\nshow\n";
     EXPECT_NE(ps.find("297.68 793.80 moveto\n7 /Helvetica findfont exch scalefont setfont\n"
-                      "(Run on 2012-05-14 at 09:05:07)" + centred + "297.68 783.17 moveto\n"
+                      "(Run on 2012-05-14 at 09:05:07)" +
+                      centred +
+                      "297.68 783.17 moveto\n"
                       "7 /Helvetica findfont exch scalefont setfont\n"
-                      "(System : MacOSX.6.8 Core-i5-2.4GHz)" + centred + "297.68 772.54 moveto\n"
+                      "(System : MacOSX.6.8 Core-i5-2.4GHz)" +
+                      centred +
+                      "297.68 772.54 moveto\n"
                       "7 /Helvetica findfont exch scalefont setfont\n"
-                      "(tavernolisk_11.5 Command = 150)" + centred),
+                      "(tavernolisk_11.5 Command = 150)" +
+                      centred),
               std::string::npos)
         << ps;
     expect_good_plot("annot.ps", 1);
@@ -675,15 +695,16 @@ TEST(Session, ExtremeStepsAndDipsEndWithoutOverflow) {
     const extreme cases[] = {
         {"largest step", "70\n2147483647\n80\n2147483647\n", "600", "", 1 + 2},
         {"smallest step", "70\n-2147483648\n80\n-2147483648\n", "601", "", 0},
-        {"dips beyond the integers", "71\n-1e10\n1e10\n70\n1000000000\n80\n100\n", "603",
-         "\n\n", -1},
+        {"dips beyond the integers", "71\n-1e10\n1e10\n70\n1000000000\n80\n100\n", "603", "\n\n",
+         -1},
         // 3600 great circles, then two arcs of 1000 points, each drawn in two chunks.
         {"huge downward", "71\n2.1e9\n-2.1e9\n70\n-1\n80\n100\n", "603", "\n\n", 3600 + 4},
     };
     for (const extreme& c : cases) {
         const std::string file = std::string("ext_") + c.command + ".ps";
-        const auto p = paths_user_units(
-            plot_session(file, c.settings + c.command + "\n", c.pauses + "9999\n\n"), 8.0);
+        const auto p = paths_user_units(plot_session(file, c.settings + c.command + "\n",
+                                                     c.pauses + "9999\n\n"),
+                                        8.0);
         ASSERT_GE(p.size(), kFramePaths) << c.name;
         if (c.drawn >= 0) {
             EXPECT_EQ(p.size() - kFramePaths, size_t(c.drawn)) << c.name;
@@ -728,12 +749,11 @@ TEST(Session, NumbersThatNameNoCommand) {
 TEST(Session, SizeChangeWaitsForTheNextHeader) {
     // Command 11 with the plot open changes only the setting: the next plane is drawn in the
     // subplot selected when the plot was opened; a new page selects the new one.
-    const std::string ps =
-        plot_session("resize.ps", "200\n", "11\n2\n200\n19\n2\n200\n9999\n\n");
+    const std::string ps = plot_session("resize.ps", "200\n", "11\n2\n200\n19\n2\n200\n9999\n\n");
     const auto big = paths_user_units(ps, 8.0);
     const auto small = paths_user_units(ps, 3.0);
     ASSERT_EQ(big.size(), kFramePaths + 2 + kFramePaths + 1);
-    EXPECT_NEAR(big[kFramePaths + 1].front().first, 1.0, 1e-3);  // strike 90 at scale 8
+    EXPECT_NEAR(big[kFramePaths + 1].front().first, 1.0, 1e-3);        // strike 90 at scale 8
     EXPECT_NEAR(small[2 * kFramePaths + 2].front().first, 1.0, 1e-3);  // at scale 3
     EXPECT_NEAR(std::hypot(small[kFramePaths + 2][0].first, small[kFramePaths + 2][0].second), 1.0,
                 1e-3);  // the frame again, at scale 3
@@ -763,8 +783,10 @@ TEST(Session, OpeningComesBeforeTheSymbolMenuAndTheNameIsTheChosenFile) {
 TEST(Session, QuitConfirmationDialogue) {
     transcript t = session("\n999\n7\n9999\n");
     const std::string dots = " " + std::string(42, '.') + "\n";
-    EXPECT_NE(t.out.find(dots + " Enter 999 to confirm quit\n or return for default value\n"
-                                " Default =          999\n New value =             7\n" + dots),
+    EXPECT_NE(t.out.find(dots +
+                         " Enter 999 to confirm quit\n or return for default value\n"
+                         " Default =          999\n New value =             7\n" +
+                         dots),
               std::string::npos)
         << t.out;
 }

@@ -29,11 +29,10 @@ TEST(AngleRad, ZeroBeforeTrigosetThenFilled) {
     EXPECT_EQ(trig(6), h + e);
 
     volatile float pi = trig(1);
-    const float want[9] = {0.25f * pi,          pi / 3.0f,          0.5f * pi,
-                           0.25f * (3.0f * pi), pi,                 0.5f * (3.0f * pi),
-                           2.0f * pi,           pi / 180.0f,        180.0f / pi};
-    const float approx[9] = {0.7853982f, 1.047198f, 1.570796f, 2.356194f, 3.141593f,
-                             4.712389f, 6.283185f, 1.745329e-2f, 57.29578f};
+    const float want[9] = {0.25f * pi,         pi / 3.0f, 0.5f * pi,   0.25f * (3.0f * pi), pi,
+                           0.5f * (3.0f * pi), 2.0f * pi, pi / 180.0f, 180.0f / pi};
+    const float approx[9] = {0.7853982f, 1.047198f, 1.570796f,    2.356194f, 3.141593f,
+                             4.712389f,  6.283185f, 1.745329e-2f, 57.29578f};
     for (int i = 1; i <= 9; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(anglerad(i), want[i - 1]);

@@ -28,8 +28,12 @@ TEST_F(VecMath, LongitudeByQuadrantAndAxes) {
     struct {
         float x, y, z, lon, lat;
     } cases[] = {
-        {1, 0, 0, 0, 0},          {0, 1, 0, kHalf, 0},        {-1, 0, 0, kPi, 0},
-        {0, -1, 0, -kHalf, 0},    {0, 0, 1, 0, kHalf},        {-1, -0.0f, 0, kPi, 0},
+        {1, 0, 0, 0, 0},
+        {0, 1, 0, kHalf, 0},
+        {-1, 0, 0, kPi, 0},
+        {0, -1, 0, -kHalf, 0},
+        {0, 0, 1, 0, kHalf},
+        {-1, -0.0f, 0, kPi, 0},
         {0.6f, 0.8f, 0, std::atan(0.8f / 0.6f), 0},
         {-0.6f, 0.8f, 0, std::atan(0.8f / -0.6f) + kPi, 0},
         {-0.6f, -0.8f, 0, std::atan(-0.8f / -0.6f) - kPi, 0},

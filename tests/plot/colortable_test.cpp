@@ -29,12 +29,13 @@ TEST(ColourTable, NumberOfColours) {
     EXPECT_EQ(plt2blk.ncolor, 1);
     EXPECT_EQ(plt2blk.colorflag, 0);
     EXPECT_EQ(plt2blk.linecolor, 1);  // 5 modulo 2
-    EXPECT_EQ(out, " The nb of colors has been reduced\n"
-                   " ==> checking current set up versus new max\n" +
-                       warning_box("slinecolor ", {"trying to set color nb =      5",
-                                                   "when max color nb      =      1",
-                                                   "===> RESET color nb    =      1"}) +
-                       " ==> checking done\n");
+    EXPECT_EQ(out,
+              " The nb of colors has been reduced\n"
+              " ==> checking current set up versus new max\n" +
+                  warning_box("slinecolor ",
+                              {"trying to set color nb =      5", "when max color nb      =      1",
+                               "===> RESET color nb    =      1"}) +
+                  " ==> checking done\n");
     n = 12;
     EXPECT_EQ(out_of("", [&] { scolornb(n, 1); }), "");
     EXPECT_EQ(plt2blk.colorflag, 1);
@@ -43,8 +44,8 @@ TEST(ColourTable, NumberOfColours) {
         int given, stored;
         const char* limit_line;
     };
-    for (const reset_case& c : {reset_case{13, 12, "max nb of color  =  12"},
-                                reset_case{0, 1, "min nb of color  = 1"}}) {
+    for (const reset_case& c :
+         {reset_case{13, 12, "max nb of color  =  12"}, reset_case{0, 1, "min nb of color  = 1"}}) {
         n = c.given;
         out = out_of("", [&] { scolornb(n, 1); });
         EXPECT_EQ(out.find(warning_head("scolornb   ") + " trying to set nb of color  = " +
@@ -63,8 +64,9 @@ TEST(ColourTable, NumberOfColours) {
     // 5: four colours, announced, and no reduction check.
     plt2blk.linecolor = 9;
     out = out_of("", [&] { scolornb(n, 5); });
-    EXPECT_EQ(out, frame_head("scolornb   ") + " INITIALIZING NUMBER OF COLORS TO:   4\n"
-                                              " NB of colors =   4 ==> Color plot\n");
+    EXPECT_EQ(out, frame_head("scolornb   ") +
+                       " INITIALIZING NUMBER OF COLORS TO:   4\n"
+                       " NB of colors =   4 ==> Color plot\n");
     EXPECT_EQ(plt2blk.ncolor, 4);
     EXPECT_EQ(plt2blk.linecolor, 9);
 }
@@ -96,8 +98,10 @@ TEST(ColourTable, OneEntry) {
         float red, stored_red;
         bool warned;
     };
-    const entry_case cases[] = {{15, 2, 10, 10, true},  {-3, 1, 10, 10, true},
-                                {0, 0, 120, 100, true}, {5, 5, -5, 0, true},
+    const entry_case cases[] = {{15, 2, 10, 10, true},
+                                {-3, 1, 10, 10, true},
+                                {0, 0, 120, 100, true},
+                                {5, 5, -5, 0, true},
                                 {7, 7, 40, 40, false}};
     for (const entry_case& c : cases) {
         int index = c.index;
@@ -111,9 +115,9 @@ TEST(ColourTable, OneEntry) {
     int index = 15;
     float r = 0, g = 0, b = 0;
     const std::string out = out_of("", [&] { scolorrgb(index, name, r, g, b, 1); });
-    EXPECT_EQ(out, warning_box("scolorrgb  ", {"trying to set color nb = 15",
-                                              "when nb of color  = 12",
-                                              "===> RESET nb of color = 2"}));
+    EXPECT_EQ(out,
+              warning_box("scolorrgb  ", {"trying to set color nb = 15", "when nb of color  = 12",
+                                          "===> RESET nb of color = 2"}));
     // 3 reads back without a test; a short name text gets the name cut.
     ftext<4> shortname;
     index = 8;
@@ -235,7 +239,10 @@ TEST(ColourFile, BadFilesGiveTheirBoxAndCloseTheFile) {
         {"2\n0 100 100 100 White\n1 0 0 0 Black\n", 4, true, 2},
         {"2\n0 100 x 100 White\n", 2, false, 2},
         {"2\n0 100 100 100 White\n1 0 0 0 'Black\n", 4, true, 2},
-        {std::string("\x7f" "ELF\x02\x01\x01\0\0\0\xff\xfe\n\x01\x02", 15), 1, false, 12},
+        {std::string("\x7f"
+                     "ELF\x02\x01\x01\0\0\0\xff\xfe\n\x01\x02",
+                     15),
+         1, false, 12},
         {"3.5\n", 1, false, 12},
     };
     for (const bad_file& c : cases) {
@@ -244,7 +251,8 @@ TEST(ColourFile, BadFilesGiveTheirBoxAndCloseTheFile) {
         EXPECT_FALSE(t.ended) << c.readno;
         std::string box = error_head("scolortable");
         if (c.eof) box += " END OF FILE REACHED UNEXPECTEDLY\n";
-        box += " WHILE READING LINE NUMBER  " + fi(c.readno, 4) + "\n" + closed_line() + star_line();
+        box +=
+            " WHILE READING LINE NUMBER  " + fi(c.readno, 4) + "\n" + closed_line() + star_line();
         EXPECT_NE(t.out.find(box), std::string::npos) << c.content;
         EXPECT_EQ(plt2blk.ncolor, c.ncolor) << c.content;
         EXPECT_FALSE(uisopen(20));
@@ -259,11 +267,12 @@ TEST(ColourFile, BadFilesGiveTheirBoxAndCloseTheFile) {
 
 TEST(ColourFile, OutOfRangeValuesAreResetWithWarnings) {
     startup();
-    const transcript t = read_table("20\n" + std::string(
-        "15 150 -1 50 Overlong-name-of-a-colour\n"
-        "-2 0 0 0 Neg\n"
-        "0 0 0 0 a\n1 0 0 0 b\n2 0 0 0 c\n3 0 0 0 d\n4 0 0 0 e\n5 0 0 0 f\n6 0 0 0 g\n"
-        "7 0 0 0 h\n8 0 0 0 i\n9 0 0 0 k\n12 0 0 0 j\n"));
+    const transcript t =
+        read_table("20\n" + std::string("15 150 -1 50 Overlong-name-of-a-colour\n"
+                                        "-2 0 0 0 Neg\n"
+                                        "0 0 0 0 a\n1 0 0 0 b\n2 0 0 0 c\n3 0 0 0 d\n4 0 0 0 e\n5 "
+                                        "0 0 0 f\n6 0 0 0 g\n"
+                                        "7 0 0 0 h\n8 0 0 0 i\n9 0 0 0 k\n12 0 0 0 j\n"));
     EXPECT_NE(t.out.find(" max nb of color  =  12\n"), std::string::npos);
     EXPECT_EQ(plt2blk.ncolor, 12);
     EXPECT_NE(t.out.find(" ===> RESET nb of color = 2\n"), std::string::npos);  // 15 mod 13
@@ -276,7 +285,8 @@ TEST(ColourFile, OutOfRangeValuesAreResetWithWarnings) {
 TEST(ColourFile, MissingFileAsksAgain) {
     startup();
     write_file("MissingFile.txt", "1\n0 100 100 100 W\n1 0 0 0 K\n");
-    const transcript t = run_console("300\nnosuch.txt\nMissingFile.txt\n99\n", [] { scolortable(2); });
+    const transcript t =
+        run_console("300\nnosuch.txt\nMissingFile.txt\n99\n", [] { scolortable(2); });
     EXPECT_NE(t.out.find(" COULD NOT OPEN FILE"), std::string::npos);
     EXPECT_EQ(plt2blk.ncolor, 1);
     EXPECT_EQ(plt2blk.colorflag, 0);

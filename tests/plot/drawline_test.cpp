@@ -61,8 +61,8 @@ TEST(Polyline, NoPointsGivesTheErrorBoxAndNoDeviceCall) {
     open_plot();
     const float x = 0, y = 0;
     const std::string out = out_of("", [&] { usline(&x, &y, 0); });
-    EXPECT_EQ(out, error_head("buffer2    ") + " is =   1  > nx =  0\n attempt to read past array\n" +
-                       star_line());
+    EXPECT_EQ(out, error_head("buffer2    ") +
+                       " is =   1  > nx =  0\n attempt to read past array\n" + star_line());
     EXPECT_EQ(devrec_log(), "");
 }
 
@@ -101,8 +101,8 @@ TEST(ChunkCopier, LastPointAndPastTheEnd) {
     // Past the end: box with a negative count, outputs untouched.
     xb[0] = 9, nout = -7, is = 4;
     const std::string out = out_of("", [&] { buffer2(xb, yb, 2, nout, x, y, -1, is); });
-    EXPECT_EQ(out, error_head("buffer2    ") + " is =   4  > nx = -1\n attempt to read past array\n" +
-                       star_line());
+    EXPECT_EQ(out, error_head("buffer2    ") +
+                       " is =   4  > nx = -1\n attempt to read past array\n" + star_line());
     EXPECT_EQ(nout, -7);
     EXPECT_EQ(is, 4);
     EXPECT_EQ(xb[0], 9.0f);
@@ -117,6 +117,7 @@ TEST(TextPlacement, CentimetresAndUserUnits) {
         ustext2(1.0f, -1.0f, ftext<6>("ab"));
     });
     // Centimetres ignore the subplot's scaling; the text keeps its declared length.
-    EXPECT_EQ(devrec_log(), "detext2 (297.68,793.80) \"Run \"\n"
-                            "detext2 (382.73,255.15) \"ab    \"\n");
+    EXPECT_EQ(devrec_log(),
+              "detext2 (297.68,793.80) \"Run \"\n"
+              "detext2 (382.73,255.15) \"ab    \"\n");
 }

@@ -62,7 +62,7 @@ TEST(PlotLife, OtherModesResetScalingsAndColourTable) {
         plinit(name, 1);
     });
     EXPECT_EQ(plt2blk.ncolor, 12);
-    EXPECT_EQ(plt1blk.ustocm1(1, 1, 2), 1.0f);     // scaling of subplot 2 back to the default
+    EXPECT_EQ(plt1blk.ustocm1(1, 1, 2), 1.0f);  // scaling of subplot 2 back to the default
     EXPECT_EQ(plt1blk.us0tocm1(1, 35), 10.0f);
     EXPECT_FLOAT_EQ(plt1blk.ustode1(1, 1, 1), 28.35f);  // subplot 1 composed anew
     EXPECT_FLOAT_EQ(plt1blk.ustode1(1, 1, 2), 0.0f);    // subplot 2 not composed
@@ -180,10 +180,9 @@ TEST(PlotLife, SetUpMenuColourListingAndAttributeChoice) {
     const std::string out = out_of("51\n2\n98\n10\n0.05\n99\n", [] { splotparam2(0); });
     const std::string menu = setup_menu(true, true);
     ASSERT_EQ(out.substr(0, menu.size()), menu);
-    const std::string listing =
-        dashes() + " |index|name      | red%   | green% | blue%  |\n" +
-        " |   0 |White-bk  |  100.0 |  100.0 |  100.0 |\n" +
-        " |   1 |Black     |    0.0 |    0.0 |    0.0 |\n";
+    const std::string listing = dashes() + " |index|name      | red%   | green% | blue%  |\n" +
+                                " |   0 |White-bk  |  100.0 |  100.0 |  100.0 |\n" +
+                                " |   1 |Black     |    0.0 |    0.0 |    0.0 |\n";
     EXPECT_NE(out.find(listing), std::string::npos);
     EXPECT_NE(out.find(" |  12 |Grey70    |   30.0 |   30.0 |   30.0 |\n" + dashes()),
               std::string::npos);
@@ -272,8 +271,7 @@ TEST(PlotLife, OpeningWithOtherModesResetsScalingsAndColours) {
             frame_head("splotparam2") +
             " INITIALIZING PLOT PARAMETERS\n INITIALIZING SUBPLOT SCALING\n  1: CM <-> DE\n"
             "  2: US <-> CM\n     US <-> DE\n" +
-            frame_head("ssubplot   ") + " INITIALISING SUBPLOT =  1\n" +
-            frame_head("scolortable") +
+            frame_head("ssubplot   ") + " INITIALISING SUBPLOT =  1\n" + frame_head("scolortable") +
             " INITIALIZING COLOR TABLE:\n 0   -> BKG = WHITE\n 1   -> FRG = BLACK\n"
             " 2-4 -> RGB COLORS\n 5-7 -> CMY COLORS\n 8   -> GREY 50%\n" +
             attribute_defaults();
@@ -303,11 +301,10 @@ TEST(PlotLife, SetUpMenuSwitchesTheSettingsSource) {
     plt2blk.linewidth = 0.3f;
     transcript t = run_console("1\n0\n10\n\n99\n", [] { splotparam2(0); });
     const std::string q = "whether to use current(1) or initial(0) parameters";
-    std::string want = setup_menu(true) + int_def("your choice", 99, 1) +
-                       yesno(q, "Yes", "No ") + setup_menu(false) +
-                       int_def("your choice", 99, 10) + frame_head("slinewidth ") + dashes() +
-                       rep(11, ' ') + "LINE THICKNESS\n" + dashes() +
-                       " present value in cm .......     0.020\n" + frame_tail() +
+    std::string want = setup_menu(true) + int_def("your choice", 99, 1) + yesno(q, "Yes", "No ") +
+                       setup_menu(false) + int_def("your choice", 99, 10) +
+                       frame_head("slinewidth ") + dashes() + rep(11, ' ') + "LINE THICKNESS\n" +
+                       dashes() + " present value in cm .......     0.020\n" + frame_tail() +
                        real_vin_def("line thickness in cm", "      0.0,   1000.0",
                                     "             0.2E-01", "0.200000E-01") +
                        setup_menu(false) + int_def("your choice", 99, 99);
@@ -318,10 +315,9 @@ TEST(PlotLife, SetUpMenuSwitchesTheSettingsSource) {
     // With less output only the frame head precedes the question.
     iocom.lwito[1] = 0;
     t = run_console("99\n", [] { splotparam2(2); });
-    EXPECT_EQ(t.out, frame_head("splotparam2") + " Enter your choice\n New value =  " +
-                         i12(99) + "\n");
+    EXPECT_EQ(t.out,
+              frame_head("splotparam2") + " Enter your choice\n New value =  " + i12(99) + "\n");
 }
-
 
 TEST(PlotLife, SetUpInitialisingModesWithThePlotOpen) {
     // 4: every subplot's scaling dialogue (kept), the colour-table menu, every setter's menu

@@ -23,16 +23,16 @@ TEST(Setters, ColourIndexResets) {
     }
     int v = -3;
     EXPECT_EQ(out_of("", [&] { slinecolor(v, 1); }),
-              warning_box("slinecolor ", {"trying to set color nb =     -3",
-                                          "when min color nb      = 0",
-                                          "===> RESET color nb    =      1"}));
+              warning_box("slinecolor ",
+                          {"trying to set color nb =     -3", "when min color nb      = 0",
+                           "===> RESET color nb    =      1"}));
     // Mode 6: the check still runs, nothing is stored, NO ACTION.
     plt2blk.txtcolor = 4;
     v = 20;
     EXPECT_EQ(out_of("", [&] { stextcolor(v, 6); }),
-              warning_box("stextcolor ", {"trying to set color nb =     20",
-                                          "when max color nb      =     12",
-                                          "===> RESET color nb    =      7"}) +
+              warning_box("stextcolor ",
+                          {"trying to set color nb =     20", "when max color nb      =     12",
+                           "===> RESET color nb    =      7"}) +
                   warning_box("stextcolor ", {"inter =      6", "===> NO ACTION"}));
     EXPECT_EQ(v, 7);
     EXPECT_EQ(plt2blk.txtcolor, 4);
@@ -57,7 +57,8 @@ TEST(Setters, ColourMenuAndAnnouncement) {
     out_of("", [&] { scolornb(n, 1); });
     const std::string out = out_of("2\n", [&] { stextcolor(v, 4); });
     EXPECT_EQ(out.substr(0, out.find(" " + rep(42, '.'))),
-              frame_head("stextcolor ") + dashes() + " TEXT COLOR" + rep(33, ' ') + "\n" + dashes() +
+              frame_head("stextcolor ") + dashes() + " TEXT COLOR" + rep(33, ' ') + "\n" +
+                  dashes() +
                   " current value:      0\n new     value:      1\n"
                   " White-bk.................  0\n Black   .................  1\n"
                   " Red     .................  2\n" +
@@ -71,16 +72,17 @@ TEST(Setters, FillStyleAndSymbolSize) {
     struct style_case {
         int given, stored;
     };
-    for (const style_case& c : {style_case{2, 0}, style_case{3, 1}, style_case{-1, 1},
-                                style_case{0, 0}}) {
+    for (const style_case& c :
+         {style_case{2, 0}, style_case{3, 1}, style_case{-1, 1}, style_case{0, 0}}) {
         int v = c.given;
         out_of("", [&] { sfillstyle(v, 1); });
         EXPECT_EQ(plt2blk.fillstyle, c.stored) << c.given;
     }
     int v = 2;
     EXPECT_EQ(out_of("", [&] { sfillstyle(v, 1); }),
-              warning_box("sfillstyle ", {"trying to set style nb =      2",
-                                          "max style nb =      1", "===> RESET style nb =      0"}));
+              warning_box("sfillstyle ",
+                          {"trying to set style nb =      2", "max style nb =      1",
+                           "===> RESET style nb =      0"}));
     plt2blk.fillstyle = 7;
     EXPECT_EQ(out_of("", [&] { sfillstyle(v, 3); }), "");
     EXPECT_EQ(v, 7);
@@ -150,14 +152,15 @@ TEST(Setters, TextAlignment) {
         int given, stored;
         std::vector<std::string> box;
     };
-    const just_case cases[] = {
-        {4, 1, {"just =      4", "===> RESET just =      1"}},
-        {8, 1, {"just =      8", "===> RESET just =      1"}},
-        {-8, -1, {"just =     -8", "===> RESET just =     -1"}},
-        {0, -1, {"just =      0", "===> RESET just =     -1"}},
-        {12, -1, {"trying to set justif =     12", "justif must be in [-11,11]",
-                  "===> RESET justif =     -1"}},
-        {-7, -7, {}}};
+    const just_case cases[] = {{4, 1, {"just =      4", "===> RESET just =      1"}},
+                               {8, 1, {"just =      8", "===> RESET just =      1"}},
+                               {-8, -1, {"just =     -8", "===> RESET just =     -1"}},
+                               {0, -1, {"just =      0", "===> RESET just =     -1"}},
+                               {12,
+                                -1,
+                                {"trying to set justif =     12", "justif must be in [-11,11]",
+                                 "===> RESET justif =     -1"}},
+                               {-7, -7, {}}};
     for (const just_case& c : cases) {
         int v = c.given;
         const std::string out = out_of("", [&] { stextalign(v, 1); });
@@ -204,9 +207,9 @@ TEST(Setters, TextSizeReachesTheDeviceOnlyWithAnOpenPlot) {
     startup();
     float v = 1.2f;
     EXPECT_EQ(out_of("", [&] { stextsize(v, 1); }),
-              warning_box("stextsize  ", {"inter =      1", "Attempting to set textsize with",
-                                          "a closed plot file",
-                                          "===> Value stored but no further call to lib"}));
+              warning_box("stextsize  ",
+                          {"inter =      1", "Attempting to set textsize with",
+                           "a closed plot file", "===> Value stored but no further call to lib"}));
     EXPECT_EQ(plt2blk.txtheight, 1.2f);
     EXPECT_EQ(devrec_log(), "");
 
@@ -214,17 +217,17 @@ TEST(Setters, TextSizeReachesTheDeviceOnlyWithAnOpenPlot) {
     struct size_case {
         float given, stored;
     };
-    for (const size_case& c : {size_case{0.02f, 0.5f}, size_case{1000.0f, 1000.0f},
-                               size_case{1000.5f, 0.5f}}) {
+    for (const size_case& c :
+         {size_case{0.02f, 0.5f}, size_case{1000.0f, 1000.0f}, size_case{1000.5f, 0.5f}}) {
         v = c.given;
         out_of("", [&] { stextsize(v, 1); });
         EXPECT_EQ(plt2blk.txtheight, c.stored) << c.given;
     }
     v = 0.02f;
     EXPECT_EQ(out_of("", [&] { stextsize(v, 1); }),
-              warning_box("stextsize  ", {"TEXT SIZE OUT OF RANGE:", " txtheight =   0.02",
-                                          " min =   0.02", " max = 1000.00",
-                                          "==> RESET txtheight =   0.50"}));
+              warning_box("stextsize  ",
+                          {"TEXT SIZE OUT OF RANGE:", " txtheight =   0.02", " min =   0.02",
+                           " max = 1000.00", "==> RESET txtheight =   0.50"}));
     devrec_clear();
     v = 9;
     out_of("", [&] { stextsize(v, 3); });
@@ -255,10 +258,10 @@ TEST(Setters, LineWidthReachesTheDeviceInDeviceUnits) {
     EXPECT_EQ(plt2blk.linewidth, 0.01f);
     v = 0.005f;
     const std::string out = out_of("", [&] { slinewidth(v, 1); });
-    EXPECT_EQ(out, warning_box("slinewidth ", {"LINE THICKNESS OUT OF RANGE:",
-                                              " line thickness (cm) =    0.005",
-                                              " min =    0.010", " max = 1000.000",
-                                              "==> RESET line thickness =    0.020"}));
+    EXPECT_EQ(out, warning_box("slinewidth ",
+                               {"LINE THICKNESS OUT OF RANGE:", " line thickness (cm) =    0.005",
+                                " min =    0.010", " max = 1000.000",
+                                "==> RESET line thickness =    0.020"}));
     // Any plot state: the entry is called with the plot closed too.
     out_of("", [] { plend(); });
     devrec_clear();
@@ -309,8 +312,8 @@ TEST(Setters, TextAngleAndFillStyleMenus) {
     plt2blk.fillstyle = 0;
     int s = 1;
     out = out_of("\n", [&] { sfillstyle(s, 0); });
-    EXPECT_EQ(out, frame_head("sfillstyle ") + dashes() + "      POLYGON FILL STYLES\n" +
-                       dashes() + " currently stored   :      0\n" +
+    EXPECT_EQ(out, frame_head("sfillstyle ") + dashes() + "      POLYGON FILL STYLES\n" + dashes() +
+                       " currently stored   :      0\n" +
                        " suggested new value:      1\n hollow ....................0\n"
                        " filled ....................1\n" +
                        frame_tail() + int_vin_def("your choice", 1, 0, 1, 1));
@@ -321,8 +324,8 @@ TEST(Setters, TextSizeMenuAndLessOutput) {
     open_plot();
     float h = 0;
     std::string out = out_of("0.02\n", [&] { stextsize(h, 4); });
-    EXPECT_EQ(out, frame_head("stextsize  ") + dashes() + rep(17, ' ') + "TEXT SIZE\n" +
-                       dashes() + " present value in cm ..........    0.50\n" + frame_tail() +
+    EXPECT_EQ(out, frame_head("stextsize  ") + dashes() + rep(17, ' ') + "TEXT SIZE\n" + dashes() +
+                       " present value in cm ..........    0.50\n" + frame_tail() +
                        real_vin_def("text height in cm", "      0.0,   1000.0",
                                     "             0.5    ", "0.200000E-01"));
     EXPECT_EQ(plt2blk.txtheight, 0.02f);
@@ -332,8 +335,8 @@ TEST(Setters, TextSizeMenuAndLessOutput) {
     iocom.lwito[1] = 0;
     float size = 0;
     out = out_of("0.3\n", [&] { ssymbolsize(size, 2); });
-    EXPECT_EQ(out, frame_head("ssymbolsize") + " Enter symbol size in cm\n New value =  " +
-                       "0.300000    \n");
+    EXPECT_EQ(out, frame_head("ssymbolsize") +
+                       " Enter symbol size in cm\n New value =  " + "0.300000    \n");
     EXPECT_EQ(plt2blk.symbsize, 0.3f);
 }
 
@@ -342,21 +345,21 @@ TEST(Setters, OneColourMenuEditsAndStores) {
     int index = 3;
     ftext<35> name;
     float r = 0, g = 0, b = 0;
-    const std::string out =
-        out_of("10\n0\n4\n20\nTeal\n30\n10\n20\n30\n99\n",
-               [&] { scolorrgb(index, name, r, g, b, 2); });
+    const std::string out = out_of("10\n0\n4\n20\nTeal\n30\n10\n20\n30\n99\n",
+                                   [&] { scolorrgb(index, name, r, g, b, 2); });
     auto menu = [](int idx, const char* cur, const std::string& newname, const char* currgb,
                    const char* newrgb) {
         return frame_head("scolorrgb  ") + " SETTING RGB COLORS:\n" + dashes() +
                " max nb of colors ................ 12\n"
                " current nb of colors ............ 12\n"
-               " color index ...................10 " + std::to_string(idx) + "\n" +
-               " current color name .............. " + cur + "\n" +
+               " color index ...................10 " +
+               std::to_string(idx) + "\n" + " current color name .............. " + cur + "\n" +
                " new    color  name ............20 " + lj(newname, 35) + "\n" + dashes() + " " +
                rep(8, ' ') + "|   red% | green% |  blue% |\n  current|" + currgb + "\n      new|" +
                newrgb + "\n" + dashes() +
                " modify rgb setting ............30\n CANCEL AND EXIT ...............98\n"
-               " UPDATE AND EXIT ...............99\n" + frame_tail();
+               " UPDATE AND EXIT ...............99\n" +
+               frame_tail();
     };
     const char* green = "    0.0 |   50.0 |    0.0 |";
     const char* blue = "    0.0 |    0.0 |   50.0 |";
@@ -368,8 +371,9 @@ TEST(Setters, OneColourMenuEditsAndStores) {
         "\n outside [1,12]\n" + star_line() + int_vin_def("new color index", 0, 1, 12, 4) +
         menu(4, "Blue    ", "Green", blue, green) + int_def("your choice", 99, 20) + dots() +
         " Enter new color name\n or return for default value\n Default = Green\n"
-        " New value = " + lj("Teal", 35) + "\n" + dots() +
-        menu(4, "Blue    ", "Teal", blue, green) + int_def("your choice", 99, 30) +
+        " New value = " +
+        lj("Teal", 35) + "\n" + dots() + menu(4, "Blue    ", "Teal", blue, green) +
+        int_def("your choice", 99, 30) +
         real_vin_def("red component (%)", range, "   0.00", " 10.0000    ") +
         real_vin_def("green component (%)", range, "  50.00", " 20.0000    ") +
         real_vin_def("blue component (%)", range, "   0.00", " 30.0000    ") +

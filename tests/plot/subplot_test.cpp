@@ -10,10 +10,9 @@ std::string box(int last, int number, const std::string& title) {
     return frame_head("ssubplot   ") + " |             SUBPLOTS              |\n" +
            " |-----------------------------------|\n" + " |max nb .......... 35\n" +
            " |last used ....... " + fi(last, 2) + "\n" +
-           " |-----------------------------------|\n" +
-           " |      SWITCHING TO SUBPLOT:         \n" +
-           " |-----------------------------------|\n" + " |number .......... " +
-           fi(number, 2) + "\n" + " |name ............ " + title + "\n" + frame_tail();
+           " |-----------------------------------|\n" + " |      SWITCHING TO SUBPLOT:         \n" +
+           " |-----------------------------------|\n" + " |number .......... " + fi(number, 2) +
+           "\n" + " |name ............ " + title + "\n" + frame_tail();
 }
 const std::string kAnnounce = frame_head("ssubplot   ") + " INITIALISING SUBPLOT =  1\n";
 }  // namespace
@@ -24,12 +23,11 @@ TEST(Subplot, ModesSelectReadBackAndAnnounce) {
         int start, number, mode, expect_isub, expect_number;
         bool announce, box;
     };
-    const mode_case cases[] = {
-        {3, 35, 1, 35, 35, false, false}, {3, 7, 3, 3, 3, false, false},
-        {3, 36, 5, 1, 1, true, false},    {3, -4, 7, 1, 1, true, false},
-        {3, 7, 0, 7, 7, false, true},     {3, 9, 2, 3, 3, false, true},
-        {3, 9, 4, 1, 1, true, true},      {3, 8, 8, 8, 8, false, true},
-        {3, 8, -3, 8, 8, false, false}};
+    const mode_case cases[] = {{3, 35, 1, 35, 35, false, false}, {3, 7, 3, 3, 3, false, false},
+                               {3, 36, 5, 1, 1, true, false},    {3, -4, 7, 1, 1, true, false},
+                               {3, 7, 0, 7, 7, false, true},     {3, 9, 2, 3, 3, false, true},
+                               {3, 9, 4, 1, 1, true, true},      {3, 8, 8, 8, 8, false, true},
+                               {3, 8, -3, 8, 8, false, false}};
     for (const mode_case& c : cases) {
         plt1blk.isub = c.start;
         int number = c.number;
@@ -70,7 +68,8 @@ TEST(Subplot, ScalingDialogue) {
     const std::string eq = " " + rep(42, '=') + "\n";
     const std::string diagram =
         frame_head("mus2cm1    ") + eq + "           CONVERSION SET UP               \n" + eq +
-        " |  cm  |                   |user units|\n" + " |  on  | <---------------- |   used   |\n" +
+        " |  cm  |                   |user units|\n" +
+        " |  on  | <---------------- |   used   |\n" +
         " | plot |                   | in calls |\n" + " \n" +
         "  |xcm|                         |xu|\n" + "  |   | <---------------------- |  |\n" +
         "  |ycm|                         |yu|\n" + " \n" +
@@ -136,9 +135,8 @@ TEST(Subplot, NumbersOutsideRangeFallBackToSubplotOne) {
 TEST(Subplot, ScalingDialogueDiagramThenSixNewValues) {
     fresh();
     float v[6] = {10.5f, 12.0f, 8.0f, 0.0f, -0.25f, 1000.0f};
-    std::string out = plt::out_of("y\n1.5\n2\n3\n4\n5\n-100\n", [&] {
-        mus2cm1(v[0], v[1], v[2], v[3], v[4], v[5]);
-    });
+    std::string out = plt::out_of("y\n1.5\n2\n3\n4\n5\n-100\n",
+                                  [&] { mus2cm1(v[0], v[1], v[2], v[3], v[4], v[5]); });
     const std::string eq = " " + rep(42, '=') + "\n";
     const std::string want =
         expect::frame_head("mus2cm1    ") + eq + "           CONVERSION SET UP               \n" +

@@ -212,20 +212,23 @@ std::vector<call> expected(int type, float r) {
         case 13: return {{false, {{-r, o}, {r, o}}}, {false, {{o, -r}, {o, r}}}};
         case 14: return {{false, {{a, a}, {-a, -a}}}, {false, {{-a, a}, {a, -a}}}};
         case 15:
-            return {{false, {{b, c}, {-b, -c}}}, {false, {{o, r}, {o, -r}}},
+            return {{false, {{b, c}, {-b, -c}}},
+                    {false, {{o, r}, {o, -r}}},
                     {false, {{-b, c}, {b, -c}}}};
         case 16:
-            return {{false, {{o, o}, {b, -c}}}, {false, {{o, o}, {o, r}}},
+            return {{false, {{o, o}, {b, -c}}},
+                    {false, {{o, o}, {o, r}}},
                     {false, {{o, o}, {-b, -c}}}};
         case 17:
-            return {{false, {{o, o}, {c54, -s54}}}, {false, {{o, o}, {c18, s18}}},
-                    {false, {{o, o}, {o, r}}},      {false, {{o, o}, {-c18, s18}}},
+            return {{false, {{o, o}, {c54, -s54}}},
+                    {false, {{o, o}, {c18, s18}}},
+                    {false, {{o, o}, {o, r}}},
+                    {false, {{o, o}, {-c18, s18}}},
                     {false, {{o, o}, {-c54, -s54}}}};
         case 20: return {{fill, circle(r)}, {false, {{o, o}, {o, o}}}};
         case 21: return {{fill, circle(r)}, {false, {{-r, o}, {r, o}}}};
         case 22: return {{fill, circle(r)}, {false, {{o, -r}, {o, r}}}};
-        case 23:
-            return {{fill, circle(r)}, {false, {{o, -r}, {o, r}}}, {false, {{-r, o}, {r, o}}}};
+        case 23: return {{fill, circle(r)}, {false, {{o, -r}, {o, r}}}, {false, {{-r, o}, {r, o}}}};
         case 40: return {{fill, {{h, h}, {-h, h}, {-h, -h}, {h, -h}, {h, h}}}};
         default: return {{fill, circle(r)}};
     }

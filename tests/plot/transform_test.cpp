@@ -18,7 +18,7 @@ struct scaling {
     float x0, y0, xx, xy, yx, yy;
 };
 scaling stored(int k) {
-    return {plt1blk.us0tocm1(1, k), plt1blk.us0tocm1(2, k), plt1blk.ustocm1(1, 1, k),
+    return {plt1blk.us0tocm1(1, k),   plt1blk.us0tocm1(2, k),   plt1blk.ustocm1(1, 1, k),
             plt1blk.ustocm1(1, 2, k), plt1blk.ustocm1(2, 1, k), plt1blk.ustocm1(2, 2, k)};
 }
 transcript set(scaling& s, int mode, const std::string& input = "") {
@@ -186,9 +186,9 @@ TEST(Transform, OpenPlotRecomposesOnlyTheCurrentSubplot) {
     EXPECT_EQ(plt1blk.us0tode1(2, 2), 28.35f * 2.0f);
     EXPECT_EQ(plt1blk.cmtous1(2, 2, 2), 0.25f);
     sus2cm1(v[0], v[1], v[2], v[3], v[4], v[5], 7);
-    EXPECT_EQ(plt1blk.ustode1(1, 1, 2), 28.35f);          // current: defaults composed
+    EXPECT_EQ(plt1blk.ustode1(1, 1, 2), 28.35f);  // current: defaults composed
     EXPECT_EQ(plt1blk.us0tode1(1, 2), 28.35f * 10.0f);
-    EXPECT_EQ(plt1blk.ustode1(1, 1, 1), 0.0f);            // the others wait for the opening
+    EXPECT_EQ(plt1blk.ustode1(1, 1, 1), 0.0f);  // the others wait for the opening
     EXPECT_EQ(plt1blk.us0tocm1(1, 1), 10.0f);
 }
 

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "progrun.h"
 #include "programs.h"
+#include "progrun.h"
 
 namespace {
 

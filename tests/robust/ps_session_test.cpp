@@ -63,8 +63,7 @@ TEST(PsStop, ResumingAfterTheSingularScalingKeepsThePlotValid) {
 
 // No temporary file of a plot file named name is left in the current folder.
 void expect_no_temporary(const std::string& name) {
-    for (const std::string& n : folder_names("."))
-        EXPECT_NE(n.rfind("." + name + ".", 0), 0u) << n;
+    for (const std::string& n : folder_names(".")) EXPECT_NE(n.rfind("." + name + ".", 0), 0u) << n;
 }
 
 // A finished one-page plot file of the default settings, drawn by a whole run.
@@ -189,7 +188,8 @@ TEST(PsWriteFault, UnwritableSettingsFileIsReportedAndTheOldOneKeptWhole) {
     }
     EXPECT_EQ(read_file(kSettings), old);
     EXPECT_NE(out.find(" ***                ERROR                ***\n"), std::string::npos) << out;
-    EXPECT_NE(out.find("Could not write the settings file vekto7_ini.txt"), std::string::npos) << out;
+    EXPECT_NE(out.find("Could not write the settings file vekto7_ini.txt"), std::string::npos)
+        << out;
     EXPECT_EQ(out.find("vekto7_ini.txt updated or created"), std::string::npos);
     std::remove(kSettings);
 }
@@ -253,7 +253,8 @@ TEST(PsLongSession, ThousandsOfCommandsPagesAndPlotFilesStayValid) {
     std::string out, err;
     EXPECT_EQ(whole_run(in, &out, &err), 0) << err;
     EXPECT_EQ(count_of(out, "@ subroutine tavernolisk"), 3000u + 3000 / 7 + 3000 / 150 + 1);
-    for (int f = 0; f < files; ++f) expect_finished_plot("long_" + std::to_string(f) + ".ps", pages[f]);
+    for (int f = 0; f < files; ++f)
+        expect_finished_plot("long_" + std::to_string(f) + ".ps", pages[f]);
 }
 
 }  // namespace

@@ -22,7 +22,8 @@ std::string qz_open() { return joined(opening(device::qz, "")); }
 
 TEST(QzStop, StopAnswerWithTheWindowOpenDisposesOfIt) {
     std::string out, err;
-    int status = whole_run("\n200\n" + qz_open() + "600\n13\ny\n0\n0\n0\n0\n0\n0\n\n\n", &out, &err);
+    int status =
+        whole_run("\n200\n" + qz_open() + "600\n13\ny\n0\n0\n0\n0\n0\n0\n\n\n", &out, &err);
     EXPECT_NE(status, 0);
     EXPECT_NE(out.find("Cannot Invert B"), std::string::npos) << out;
     EXPECT_NE(out.find("OPENING QUARTZ WINDOW"), std::string::npos);
@@ -62,7 +63,8 @@ TEST(QzWriteFault, UnwritableSettingsFileIsReportedAndTheOldOneKeptWhole) {
     EXPECT_EQ(status, 0) << err;
     EXPECT_EQ(read_file(file), old);
     EXPECT_NE(out.find(" ***                ERROR                ***\n"), std::string::npos) << out;
-    EXPECT_NE(out.find("Could not write the settings file wendo1_ini_u.txt"), std::string::npos) << out;
+    EXPECT_NE(out.find("Could not write the settings file wendo1_ini_u.txt"), std::string::npos)
+        << out;
     EXPECT_EQ(out.find("wendo1_ini_u.txt updated or created"), std::string::npos);
     std::remove(file);
 }

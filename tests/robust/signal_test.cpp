@@ -13,8 +13,8 @@
 #include "console_run.h"
 #include "expect_lines.h"
 #include "gs_check.h"
-#include "progrun.h"
 #include "programs.h"
+#include "progrun.h"
 
 namespace {
 
@@ -35,7 +35,8 @@ void expect_end_line(const std::string& err, const std::string& line, const std:
     EXPECT_EQ(count_of(err, "the run is ended"), 1u) << what << "\n" << err;
     EXPECT_TRUE(err.size() >= line.size() &&
                 err.compare(err.size() - line.size(), std::string::npos, line) == 0)
-        << what << "\n" << err;
+        << what << "\n"
+        << err;
 }
 
 // The names in dir, hidden ones included, but for the runner's own files.
@@ -92,15 +93,16 @@ TEST(SignalEndsTheRun, AtAPrompt) {
             plan.signo = s.signo;
             plan.signal_when = [&](const std::string& out) {
                 return count_of(out, kPrompt) == menus && out.size() >= sizeof kPrompt &&
-                       out.compare(out.size() - (sizeof kPrompt - 1), std::string::npos,
-                                   kPrompt) == 0;
+                       out.compare(out.size() - (sizeof kPrompt - 1), std::string::npos, kPrompt) ==
+                           0;
             };
             progresult r = run_program_plan(p.path, dir, plan, 30);
             EXPECT_TRUE(r.signalled) << what;
             EXPECT_TRUE(r.exited) << what;
             EXPECT_EQ(r.status, 128 + s.signo) << what;
-            expect_end_line(r.err, std::string("tavernolisk: ") + s.name +
-                                       " received; the run is ended\n", what);
+            expect_end_line(r.err,
+                            std::string("tavernolisk: ") + s.name + " received; the run is ended\n",
+                            what);
             expect_finished(p, dir, "prompt.ps", 2, what);
         }
 }
@@ -129,8 +131,9 @@ TEST(SignalEndsTheRun, InTheMiddleOfALongDrawing) {
             EXPECT_TRUE(r.signalled) << what;
             EXPECT_TRUE(r.exited) << what;
             EXPECT_EQ(r.status, 128 + s.signo) << what;
-            expect_end_line(r.err, std::string("tavernolisk: ") + s.name +
-                                       " received; the run is ended\n", what);
+            expect_end_line(r.err,
+                            std::string("tavernolisk: ") + s.name + " received; the run is ended\n",
+                            what);
             // Ended in the drawing, before the next prompt.
             EXPECT_EQ(count_of(r.out.substr(r.out_at_signal), kPrompt), 0u) << what;
             expect_finished(p, dir, "dense.ps", 1, what);
@@ -149,8 +152,10 @@ TEST(ConsoleGone, TheRunEndsInOrderWhenItsOutputHasNoReader) {
         progresult r = run_program_plan(p.path, dir, plan, 30);
         EXPECT_TRUE(r.exited) << what;
         EXPECT_EQ(r.status, 1) << what;
-        expect_end_line(r.err, "tavernolisk: the console output cannot be written (Broken pipe); "
-                               "the run is ended\n", what);
+        expect_end_line(r.err,
+                        "tavernolisk: the console output cannot be written (Broken pipe); "
+                        "the run is ended\n",
+                        what);
         expect_finished(p, dir, "gone.ps", 2, what);
     }
 }

@@ -7,8 +7,8 @@
 #include "console_run.h"
 #include "expect_lines.h"
 #include "gs_check.h"
-#include "progrun.h"
 #include "programs.h"
+#include "progrun.h"
 
 using expect::count_of;
 

@@ -129,15 +129,14 @@ TEST_F(AxisSymbols, SettingsMenuAndChecks) {
     EXPECT_EQ(dspaxbk.istd, -5);
     EXPECT_EQ(dspaxbk.ialt, -1);
     const std::string dash(43, '-');
-    const std::string menu = frame_head("sdspaxsymb ") + L(dash) + L("STEREOPLOT AXIS SYMBOLS") +
-                             L("Standard  symbol <-> standard hemisphere") +
-                             L("Alternate symbol <-> opposite hemisphere") + L(dash) +
-                             L("currently stored:") + L("standard  type =    1") +
-                             L("alternate type =   -1") + L("---------------------") +
-                             L("ready to store:") + L("standard  type =    1") +
-                             L("alternate type =   -1") + L(dash) +
-                             L("Axis symbol ... symbol number") + L("arrow    ................ 101") +
-                             L("line     ................ 100") + L("circle   .................. 0");
+    const std::string menu =
+        frame_head("sdspaxsymb ") + L(dash) + L("STEREOPLOT AXIS SYMBOLS") +
+        L("Standard  symbol <-> standard hemisphere") +
+        L("Alternate symbol <-> opposite hemisphere") + L(dash) + L("currently stored:") +
+        L("standard  type =    1") + L("alternate type =   -1") + L("---------------------") +
+        L("ready to store:") + L("standard  type =    1") + L("alternate type =   -1") + L(dash) +
+        L("Axis symbol ... symbol number") + L("arrow    ................ 101") +
+        L("line     ................ 100") + L("circle   .................. 0");
     EXPECT_EQ(t.out.find(menu), 0u) << t.out;
     EXPECT_NE(t.out.find(L("circle   ....... other values") + L(dash) + L("MODIFY:") +
                          L(" standard type ............... 10") +
@@ -256,7 +255,8 @@ TEST_F(AxisSymbols, SlipVectorsInGeneralPosition) {
     struct slip {
         double az, dip, rake;  // degrees
     };
-    for (const slip& s : {slip{30, 60, -45}, slip{30, 60, 45}, slip{250, 20, -120}, slip{0, 90, -90}}) {
+    for (const slip& s :
+         {slip{30, 60, -45}, slip{30, 60, 45}, slip{250, 20, -120}, slip{0, 90, -90}}) {
         devrec_clear();
         const float a = rad(float(s.az)), d = rad(float(s.dip)), k = rad(float(s.rake));
         dspaxfadrn(&a, &d, &k, 1);

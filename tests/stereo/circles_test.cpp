@@ -54,8 +54,8 @@ TEST_F(Circles, SmallCircleArcPointCounts) {
         float t1, t2;
         int points;
     };
-    const arc arcs[] = {{0, 360, 80}, {0, 180, 40}, {90, 270, 39}, {0, 90, 20},
-                        {100, 170, 15}, {0, 13, 2}, {0, 5, 2}, {270, 90, 39}};
+    const arc arcs[] = {{0, 360, 80},   {0, 180, 40}, {90, 270, 39}, {0, 90, 20},
+                        {100, 170, 15}, {0, 13, 2},   {0, 5, 2},     {270, 90, 39}};
     for (const arc& a : arcs) {
         devrec_clear();
         transcript t = run_console("", [&] {
@@ -258,13 +258,14 @@ TEST_F(Circles, GreatCircleCountMenuDialogue) {
     });
     EXPECT_EQ(dspgcbk.ngcpts, 1000);
     const std::string dots = L(std::string(42, '.'));
-    const std::string menu40 = frame_head("sdspgc     ") + dashes() + L("      GREAT CIRCLES PARAMETERS: ") +
-                               dashes() + L("nb of points to draw ..........10 40") + dashes() +
+    const std::string menu40 = frame_head("sdspgc     ") + dashes() +
+                               L("      GREAT CIRCLES PARAMETERS: ") + dashes() +
+                               L("nb of points to draw ..........10 40") + dashes() +
                                L("EXIT ..........................99") + dashes();
     const std::string ask = dots + L("Enter your choice                        ") +
                             L("or return for default value") + L("Default =           99") + dots;
-    EXPECT_EQ(t.out.find(frame_head("sdspgc     ") + L("INITIALIZING GREAT CIRCLE PARAMETERS") + menu40 + ask +
-                         menu40 + ask),
+    EXPECT_EQ(t.out.find(frame_head("sdspgc     ") + L("INITIALIZING GREAT CIRCLE PARAMETERS") +
+                         menu40 + ask + menu40 + ask),
               0u)
         << t.out;
     EXPECT_NE(t.out.find(L("nb of points to draw ..........10 1000")), std::string::npos);
@@ -289,7 +290,8 @@ TEST_F(Circles, AxisFrameColumns) {
     dspscafaph(a, b, h, 0.0f, 1.0f);
     for (int j = 1; j <= 3; ++j)
         for (int i = 1; i <= 3; ++i)
-            EXPECT_NEAR(axf.at(i, j), e[j - 1][i - 1] * (j < 3 ? std::sin(0.5) : std::cos(0.5)), 1e-6);
+            EXPECT_NEAR(axf.at(i, j), e[j - 1][i - 1] * (j < 3 ? std::sin(0.5) : std::cos(0.5)),
+                        1e-6);
 }
 
 TEST_F(Circles, SeveralGreatCirclesInOneCall) {
@@ -326,8 +328,8 @@ TEST_F(Circles, ArcsAndCirclesInUserUnits) {
         float a1, a2;
         int n;
     };
-    for (const arccase& c : {arccase{0.0f, 3.0f, 100}, arccase{3.0f, 0.5f, 50},
-                             arccase{-1.0f, 1.0f, 360}}) {
+    for (const arccase& c :
+         {arccase{0.0f, 3.0f, 100}, arccase{3.0f, 0.5f, 50}, arccase{-1.0f, 1.0f, 360}}) {
         devrec_clear();
         usacircle(1.0f, 2.0f, 0.5f, c.a1, c.a2, c.n);
         const float diff = std::fabs(c.a2 - c.a1);

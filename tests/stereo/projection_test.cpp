@@ -136,8 +136,8 @@ TEST_F(Projection, StartUpAnnouncesProjectionAndSchmidtFamily) {
     });
     EXPECT_EQ(t.out, frame_head("sspro      ") + L("INITIALIZING STEREOGRAPHIC PROJECTION") +
                          L("projection number =    4") +
-                         L("projection = Schmidt, retrograde X,Y axis") + frame_head("sschmidt   ") +
-                         L("INITIALIZING SCHMIDT PROJECTION") +
+                         L("projection = Schmidt, retrograde X,Y axis") +
+                         frame_head("sschmidt   ") + L("INITIALIZING SCHMIDT PROJECTION") +
                          L("Azimuthal Equal Area (Lambert,1772)"));
 }
 
@@ -172,8 +172,8 @@ TEST_F(Projection, MenuChoiceStoresProjectionAndInitialisesItsFamily) {
     EXPECT_EQ(sprojtype.iproj, 1);
     EXPECT_EQ(t.out.find(projection_menu(4)), 0u) << t.out;
     EXPECT_NE(t.out.find("projection number"), std::string::npos);
-    const std::string wulff =
-        frame_head("swulf      ") + L("INITIALIZING WULFF PROJECTION") + L("Inversion or stereographic conformal");
+    const std::string wulff = frame_head("swulf      ") + L("INITIALIZING WULFF PROJECTION") +
+                              L("Inversion or stereographic conformal");
     ASSERT_GE(t.out.size(), wulff.size());
     EXPECT_EQ(t.out.substr(t.out.size() - wulff.size()), wulff);
 }
@@ -240,13 +240,13 @@ TEST_F(Projection, ProjectionSettingsByMode) {
     struct modecase {
         int mode, in;
         const char* reply;
-        int out;         // projection stored and returned
-        bool init, menu; // the initialisation lines, the menu
-        int current;     // number the menu shows
+        int out;          // projection stored and returned
+        bool init, menu;  // the initialisation lines, the menu
+        int current;      // number the menu shows
     };
     const modecase cases[] = {
-        {3, 9, "", 4, false, false, 0},  {7, 2, "", 4, true, false, 0},
-        {6, 2, "1\n", 1, true, true, 4}, {4, 1, "\n", 4, true, true, 4},
+        {3, 9, "", 4, false, false, 0},   {7, 2, "", 4, true, false, 0},
+        {6, 2, "1\n", 1, true, true, 4},  {4, 1, "\n", 4, true, true, 4},
         {-2, 2, "\n", 2, false, true, 2}, {0, 3, "2\n", 2, false, true, 3},
         {1, 1, "", 1, false, false, 0},
     };
@@ -279,11 +279,10 @@ TEST_F(Projection, WulffFamilySettingsByMode) {
         int mode;
         bool init, display;
     };
-    for (const modecase& c : {modecase{4, true, true}, modecase{5, true, false},
-                              modecase{6, true, true}, modecase{7, true, false},
-                              modecase{2, false, true}, modecase{0, false, true},
-                              modecase{-2, false, true}, modecase{1, false, false},
-                              modecase{3, false, false}}) {
+    for (const modecase& c :
+         {modecase{4, true, true}, modecase{5, true, false}, modecase{6, true, true},
+          modecase{7, true, false}, modecase{2, false, true}, modecase{0, false, true},
+          modecase{-2, false, true}, modecase{1, false, false}, modecase{3, false, false}}) {
         float cap = 45.0f;
         transcript t = run_console("", [&] { swulf(cap, c.mode); });
         EXPECT_EQ(t.out, (c.init ? wulff_init() : "") + (c.display ? display : "")) << c.mode;

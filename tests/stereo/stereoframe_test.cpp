@@ -162,8 +162,10 @@ TEST_F(Frame, LabelsInTheDirectProjectionAndTheCorners) {
         const char* text;
         float x, y;
     };
-    const anchor want[] = {{"North          ", 1.1f, 0.0f}, {"East           ", 0.0f, 1.1f},
-                           {"Lower righ", 0.5f, -1.0f},    {"LL        ", -0.5f, -1.0f},
+    const anchor want[] = {{"North          ", 1.1f, 0.0f},
+                           {"East           ", 0.0f, 1.1f},
+                           {"Lower righ", 0.5f, -1.0f},
+                           {"LL        ", -0.5f, -1.0f},
                            {"  UL      ", -0.5f, 1.0f}};
     std::vector<const devcall*> texts;
     for (const devcall& c : devrec_calls())
@@ -203,12 +205,11 @@ TEST_F(Frame, LabelSettingsByMode) {
         srepstereolabel1(text, flag, index, 2);
         EXPECT_EQ(index, 5);
     });
-    const std::string menu3 = frame_head("srepstereol") + dashes() + L("STEREO FRAME LABELS") + dashes() +
-                              L("label position        : Upper Right") +
-                              L("label index...........1    3") +
-                              L("label text............2 None                               ") +
-                              L("draw label (0/1)......3    0") + dashes() +
-                              L("EXIT ................99") + frame_tail();
+    const std::string menu3 =
+        frame_head("srepstereol") + dashes() + L("STEREO FRAME LABELS") + dashes() +
+        L("label position        : Upper Right") + L("label index...........1    3") +
+        L("label text............2 None                               ") +
+        L("draw label (0/1)......3    0") + dashes() + L("EXIT ................99") + frame_tail();
     EXPECT_EQ(t.out.find(menu3), 0u) << t.out;
     EXPECT_NE(t.out.find(L("label position        : Lower Left ")), std::string::npos);
     EXPECT_EQ(stefram2.label[4], ctext("Hello world    "));
@@ -220,7 +221,8 @@ TEST_F(Frame, LabelSettingsByMode) {
         srepstereonp(np, 4);
         EXPECT_EQ(np, 300);
     });
-    EXPECT_EQ(t.out.find(frame_head("srepstereon") + L("INITIALIZING STEREO FRAME: number of points") +
+    EXPECT_EQ(t.out.find(frame_head("srepstereon") +
+                         L("INITIALIZING STEREO FRAME: number of points") +
                          frame_head("srepstereon") + dashes() +
                          L("STEREO FRAME NUMBER OF POINT:              ") + dashes() +
                          L("nb of points to draw ..........10   200") + dashes() +
@@ -232,9 +234,9 @@ TEST_F(Frame, LabelSettingsByMode) {
 
 TEST_F(Frame, FrameMenuReachesLabelsAndTicks) {
     transcript t = run_console("3\n3\n1\n99\n30\nn\n99\n", [] { srepstereo0(4); });
-    EXPECT_EQ(t.out.find(frame_head("srepstereo0") + L("INITIALIZING STEREO FRAME") + frame_head("srepstereo0") +
-                         dashes() + L("STEREO FRAME PARAMETERS") + dashes() +
-                         L("position   :     label     :?:command") +
+    EXPECT_EQ(t.out.find(frame_head("srepstereo0") + L("INITIALIZING STEREO FRAME") +
+                         frame_head("srepstereo0") + dashes() + L("STEREO FRAME PARAMETERS") +
+                         dashes() + L("position   :     label     :?:command") +
                          L(" X axis     :North          :T:..1") +
                          L(" Y axis     :East           :T:..2") +
                          L(" Upper Right:None           :F:..3") +
@@ -258,8 +260,8 @@ TEST_F(Frame, EvenModesShowTheMenusOddModesAreSilent) {
         int mode;
         bool menu;
     };
-    for (const modecase& c : {modecase{-2, true}, modecase{-3, false}, modecase{6, true},
-                              modecase{9, false}}) {
+    for (const modecase& c :
+         {modecase{-2, true}, modecase{-3, false}, modecase{6, true}, modecase{9, false}}) {
         transcript t = run_console("\n", [&] {
             int np = 77;
             sdspgc(np, c.mode);
@@ -279,7 +281,8 @@ TEST_F(Frame, EvenModesShowTheMenusOddModesAreSilent) {
             int np = 33;
             srepstereonp(np, c.mode);
         });
-        EXPECT_EQ(t.out.find("STEREO FRAME NUMBER OF POINT") != std::string::npos, c.menu) << c.mode;
+        EXPECT_EQ(t.out.find("STEREO FRAME NUMBER OF POINT") != std::string::npos, c.menu)
+            << c.mode;
         EXPECT_EQ(stefram2.npts, 33) << c.mode;
 
         t = run_console("99\n", [&] { srepstereo0(c.mode); });

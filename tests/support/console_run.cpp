@@ -21,7 +21,7 @@ namespace {
 // Each test process works in a fresh folder of its own, so tests that run at the same time never
 // share the files they write (plot files, settings files), and nothing lands in the source tree.
 class scratch_folder : public ::testing::Environment {
-  public:
+public:
     void SetUp() override {
         char* cwd = getcwd(nullptr, 0);
         if (cwd) home_ = cwd;
@@ -36,7 +36,7 @@ class scratch_folder : public ::testing::Environment {
         std::filesystem::remove_all(dir_, ec);
     }
 
-  private:
+private:
     std::string home_, dir_;
 };
 

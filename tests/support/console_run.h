@@ -6,10 +6,10 @@
 #include <vector>
 
 struct transcript {
-    int status = 0;    // 0 when the body returned; otherwise the status the run ended with
+    int status = 0;      // 0 when the body returned; otherwise the status the run ended with
     bool ended = false;  // the run was ended (endrun) rather than returning
-    std::string out;   // console output
-    std::string err;   // standard-error lines
+    std::string out;     // console output
+    std::string err;     // standard-error lines
 };
 
 // Sets the console record as the program's start-up does, without printing.

@@ -127,7 +127,9 @@ inline std::string sorryface() {
 // Dialogues answered so that a value is taken: the prompt between dotted lines, and the echo.
 
 // The echo of a taken number, right-aligned in 12 characters, and the closing dotted line.
-inline std::string echo12(const std::string& v) { return " New value =  " + rj(v, 12) + "\n" + dots(); }
+inline std::string echo12(const std::string& v) {
+    return " New value =  " + rj(v, 12) + "\n" + dots();
+}
 
 // A yes/no question answered once: question, default and answer words ("Yes" or "No ").
 inline std::string yesno(const std::string& question, const std::string& dflt,
@@ -143,9 +145,9 @@ inline std::string int_def(const std::string& q, int def, int v) {
 }
 // inintegvindef: value v taken.
 inline std::string int_vin_def(const std::string& q, int def, int lo, int hi, int v) {
-    return dots() + " Enter " + q + "\n inside  [" + std::to_string(lo) + "," +
-           std::to_string(hi) + "]\n or return for default value\n Default = " + i12(def) +
-           "\n New value =  " + i12(v) + "\n" + dots();
+    return dots() + " Enter " + q + "\n inside  [" + std::to_string(lo) + "," + std::to_string(hi) +
+           "]\n or return for default value\n Default = " + i12(def) + "\n New value =  " + i12(v) +
+           "\n" + dots();
 }
 // inrealvindef: the range and default fields as the dialogue prints them, echo field (12 characters).
 inline std::string real_vin_def(const std::string& q, const std::string& range,
@@ -154,8 +156,7 @@ inline std::string real_vin_def(const std::string& q, const std::string& range,
            " Default = " + def + "\n New value =  " + echo + "\n" + dots();
 }
 // inrealdef: default and echo fields (12 characters each).
-inline std::string real_def(const std::string& q, const std::string& def,
-                            const std::string& echo) {
+inline std::string real_def(const std::string& q, const std::string& def, const std::string& echo) {
     return dots() + " Enter " + q + "\n or return for default value\n Default = " + def +
            "\n New value =  " + echo + "\n" + dots();
 }
@@ -164,8 +165,8 @@ inline std::string real_def(const std::string& q, const std::string& def,
 inline std::string text_def(const std::string& q, const std::string& def, const std::string& answer,
                             size_t width) {
     return dots() + " Enter " + q + "\n or return for default value\n Default = " + def + "\n" +
-           (answer.empty() ? " ichar =  32 => use default value\n" : "") + " New value = " +
-           lj(answer.empty() ? def : answer, width) + "\n" + dots();
+           (answer.empty() ? " ichar =  32 => use default value\n" : "") +
+           " New value = " + lj(answer.empty() ? def : answer, width) + "\n" + dots();
 }
 // inchar1 answered with Return: the question, an empty echo.
 inline std::string return_prompt(const std::string& q) {

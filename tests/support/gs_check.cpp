@@ -11,8 +11,10 @@ namespace {
 std::string quote(const std::string& s) {
     std::string q = "'";
     for (char c : s) {
-        if (c == '\'') q += "'\\''";
-        else q += c;
+        if (c == '\'')
+            q += "'\\''";
+        else
+            q += c;
     }
     return q + "'";
 }
@@ -43,7 +45,8 @@ gs_result gs_check(const std::string& path, const std::string& prelude) {
             ++r.pages;
             r.bboxes.push_back(line);
         }
-        if (line.find("Error:") != std::string::npos || line.find("Unrecoverable") != std::string::npos)
+        if (line.find("Error:") != std::string::npos ||
+            line.find("Unrecoverable") != std::string::npos)
             r.error = true;
     }
     if (r.exit_status != 0) r.error = true;
@@ -52,8 +55,9 @@ gs_result gs_check(const std::string& path, const std::string& prelude) {
 
 bool gs_png(const std::string& path, const std::string& png, int dpi, const std::string& prelude) {
     std::string out;
-    std::string cmd = "gs -q -dSAFER -dBATCH -dNOPAUSE -dFirstPage=1 -dLastPage=1 -sDEVICE=png16m -r" +
-                      std::to_string(dpi) + " -sOutputFile=" + quote(png) + " ";
+    std::string cmd =
+        "gs -q -dSAFER -dBATCH -dNOPAUSE -dFirstPage=1 -dLastPage=1 -sDEVICE=png16m -r" +
+        std::to_string(dpi) + " -sOutputFile=" + quote(png) + " ";
     if (!prelude.empty()) cmd += quote(prelude) + " ";
     cmd += quote(path) + " 2>&1";
     return run(cmd, out) == 0;

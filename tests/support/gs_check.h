@@ -5,12 +5,12 @@
 #include <vector>
 
 struct gs_result {
-    bool ran = false;          // Ghostscript could be started
+    bool ran = false;  // Ghostscript could be started
     int exit_status = -1;
-    bool error = false;        // Ghostscript reported an error
-    int pages = 0;             // pages shown
+    bool error = false;               // Ghostscript reported an error
+    int pages = 0;                    // pages shown
     std::vector<std::string> bboxes;  // "%%BoundingBox: ..." of each page
-    std::string log;           // everything Ghostscript printed
+    std::string log;                  // everything Ghostscript printed
 };
 
 // Renders path with the bbox device. prelude: a PostScript file run first (for example one

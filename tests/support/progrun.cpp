@@ -72,8 +72,8 @@ progresult run_program_file(const std::string& program, const std::string& dir,
     return r;
 }
 
-progresult run_program_plan(const std::string& program, const std::string& dir,
-                            const runplan& plan, double limit) {
+progresult run_program_plan(const std::string& program, const std::string& dir, const runplan& plan,
+                            double limit) {
     progresult r;
     signal(SIGPIPE, SIG_IGN);  // the program may end before it has read all its input
     const std::string err_path = dir + "/.stderr";

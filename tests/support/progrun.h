@@ -6,13 +6,13 @@
 #include <vector>
 
 struct progresult {
-    bool exited = false;   // the process ended by itself within the time limit (no signal, no kill)
-    int status = -1;       // its exit status
-    bool signalled = false;  // a signal was sent (runplan)
-    double seconds = 0;    // wall time from start to end
-    long maxrss_kb = 0;    // peak resident memory
-    std::string err;       // its standard error
-    std::string out;       // its console output (runplan only)
+    bool exited = false;  // the process ended by itself within the time limit (no signal, no kill)
+    int status = -1;      // its exit status
+    bool signalled = false;    // a signal was sent (runplan)
+    double seconds = 0;        // wall time from start to end
+    long maxrss_kb = 0;        // peak resident memory
+    std::string err;           // its standard error
+    std::string out;           // its console output (runplan only)
     size_t out_at_signal = 0;  // how much of out had been read when the signal was sent
 };
 
@@ -36,8 +36,8 @@ progresult run_program_file(const std::string& program, const std::string& dir,
                             double limit = 60);
 
 // Runs program in folder dir on a plan; the process is killed after limit seconds.
-progresult run_program_plan(const std::string& program, const std::string& dir,
-                            const runplan& plan, double limit = 60);
+progresult run_program_plan(const std::string& program, const std::string& dir, const runplan& plan,
+                            double limit = 60);
 
 // A new empty folder below the current one.
 std::string fresh_dir(const std::string& stem);

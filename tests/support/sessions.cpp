@@ -3,7 +3,6 @@
 
 #include <sstream>
 
-
 std::vector<std::string> opening(device d, const std::string& file) {
     return {"", d == device::ps ? file : ""};
 }
@@ -43,8 +42,9 @@ std::vector<int> path_points(const std::string& ps_text) {
     while (std::getline(in, line)) {
         if (line == "newpath") {
             n = 0;
-        } else if (n >= 0 && (line.size() > 7 && (line.compare(line.size() - 6, 6, "moveto") == 0 ||
-                                                  line.compare(line.size() - 6, 6, "lineto") == 0))) {
+        } else if (n >= 0 &&
+                   (line.size() > 7 && (line.compare(line.size() - 6, 6, "moveto") == 0 ||
+                                        line.compare(line.size() - 6, 6, "lineto") == 0))) {
             ++n;
         } else if (n >= 0 && (line == "stroke" || line == "fill" || line == "closepath")) {
             counts.push_back(n);

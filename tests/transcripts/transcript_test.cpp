@@ -37,7 +37,8 @@ std::vector<std::string> transcript_names() {
     if (DIR* d = opendir(kFolder.c_str())) {
         while (dirent* e = readdir(d)) {
             const std::string f = e->d_name;
-            if (f.size() > 3 && f.compare(f.size() - 3, 3, ".in") == 0) v.push_back(f.substr(0, f.size() - 3));
+            if (f.size() > 3 && f.compare(f.size() - 3, 3, ".in") == 0)
+                v.push_back(f.substr(0, f.size() - 3));
         }
         closedir(d);
     }
@@ -57,12 +58,14 @@ TEST(TAV_TRANSCRIPT_FOLDER_SUITE, HoldsPairs) {
     const std::vector<std::string> names = transcript_names();
     EXPECT_FALSE(names.empty()) << kFolder;
     for (const std::string& n : names)
-        EXPECT_TRUE(regenerating() || !read_file(kFolder + "/" + n + ".out").empty()) << n << ".out is missing";
+        EXPECT_TRUE(regenerating() || !read_file(kFolder + "/" + n + ".out").empty())
+            << n << ".out is missing";
 }
 
 TEST_P(TAV_TRANSCRIPT_SUITE, ConsoleMatchesExactly) {
     const std::string name = GetParam();
-    const std::string in_path = kFolder + "/" + name + ".in", out_path = kFolder + "/" + name + ".out";
+    const std::string in_path = kFolder + "/" + name + ".in",
+                      out_path = kFolder + "/" + name + ".out";
     char* cwd = getcwd(nullptr, 0);
     const std::string home = cwd;
     std::free(cwd);

@@ -1,7 +1,7 @@
 // Entry of the stereonet programs: runs the main program and returns the run's status.
 #include "runend.h"
-#include "units.h"
 #include "tavernolisk.h"
+#include "units.h"
 
 int main() {
     uprogname("tavernolisk");
