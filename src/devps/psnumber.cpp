@@ -132,24 +132,6 @@ namespace {
 // The rare texts that the fast path leaves to the general conversion, kept out of line.
 [[gnu::noinline]] int general_text(char* out, float x) { return ps_fix2_general(out, x); }
 
-// The digits of 0..999 left-aligned in the first three characters, their count in the fourth:
-// one 4-character copy writes the integer part of most coordinates.
-struct small_numbers {
-    char text[1000][4];
-    constexpr small_numbers() : text() {
-        for (int v = 0; v < 1000; ++v) {
-            const int n = v >= 100 ? 3 : v >= 10 ? 2 : 1;
-            int w = v;
-            for (int i = n - 1; i >= 0; --i) {
-                text[v][i] = char('0' + w % 10);
-                w /= 10;
-            }
-            text[v][3] = char(n);
-        }
-    }
-};
-constexpr small_numbers kSmall;
-
 // Writes the decimal digits of v so that they end just before p; returns their first character.
 inline char* put_digits(char* p, uint32_t v) {
     if (v < 10) {
@@ -222,24 +204,84 @@ int wide_fix(char* out, float x, int k, bool neg) {
     return nchar;
 }
 
-// The text of ps_fix2, written where it is used: a value of 1 to 999.99 with as many integer
-// digits as real2charf1 counts (most coordinates of a page) takes the shortest road, the n
-// digits (the copy's fourth character is overwritten by the point), the point and the
-// decimals; all others the road of any value.
-[[gnu::always_inline]] inline int fix2(char* out, float x) {
-    if (x >= kShort.from[1] && x < kShort.to[3]) {
-        uint32_t bits;  // 1 <= x < 1000: 14 <= s <= 23
-        std::memcpy(&bits, &x, 4);
-        const uint32_t q = uint32_t(round_normal(bits, 150 - int(bits >> 23), 100));
-        const uint32_t units = q / 100;
-        if (units < 1000) {
-            const int n = kSmall.text[units][3];
-            if (x >= kShort.from[n] && x < kShort.to[n]) {
-                std::memcpy(out, kSmall.text[units], 4);
-                out[n] = '.';
-                std::memcpy(out + n + 1, kPairs + 2 * (q - 100 * units), 2);
-                return n + 3;
+// |x| * 100 rounded to an integer, halves away from zero, exactly, for x of bits `bits` with
+// 1 <= x < 1000: x is m * 2^-s with an integer m < 2^24 and 14 <= s <= 23, so m * 100 < 2^31;
+// the rounding drops s - 1 bits and then halves with the last of them added.
+inline uint32_t hundredths(uint32_t bits) {
+    const uint32_t twice = (((bits & 0x7fffffu) | 0x800000u) * 100u) >> (149 - (bits >> 23));
+    return (twice + 1) >> 1;
+}
+
+inline uint32_t bits_of(float x) {
+    uint32_t bits;
+    std::memcpy(&bits, &x, 4);
+    return bits;
+}
+
+// The shortest road of ps_fix2, for the values 1 <= x < 1000 with n = 1..3 integer digits as
+// real2charf1 counts them (x in [kShort.from[n], kShort.to[n])): by the units 0..1023 of the
+// value, their digits with the point behind them in the first four characters ("7.", "42.",
+// "595."), their count, and whether the values that round to the unit reach beyond the range of
+// that count (only a few units next to the range bounds do, and the units from 1000 on, of no
+// count: their values are compared with the bounds).
+struct small_numbers {
+    struct alignas(8) entry {
+        char text[4];
+        uint8_t digits;
+        bool at_bound;
+    };
+    entry unit[1024];
+    // The bit patterns of the road's values, positive floats, are those from `first` on, `span`
+    // of them: they compare as the values do.
+    uint32_t first, span;
+    small_numbers() : unit() {
+        first = bits_of(kShort.from[1]);
+        span = bits_of(kShort.to[3]) - first;
+        for (int v = 0; v < 1024; ++v) {
+            entry& e = unit[v];
+            if (v >= 1000) {
+                e.at_bound = true;  // kShort.from[0] = kShort.to[0]: no value fits
+                continue;
             }
+            e.digits = uint8_t(v >= 100 ? 3 : v >= 10 ? 2 : 1);
+            int w = v;
+            for (int i = e.digits - 1; i >= 0; --i) {
+                e.text[i] = char('0' + w % 10);
+                w /= 10;
+            }
+            e.text[e.digits] = '.';
+            // With no bound among the unit's values, their count is that of all of them: the
+            // one of v itself, a float that rounds to v.
+            const float x = float(v);
+            e.at_bound = v == 0 || !(x >= kShort.from[e.digits] && x < kShort.to[e.digits]);
+        }
+        // A unit whose values hold a bound b holds b or the float below it.
+        for (int n = 1; n <= 3; ++n) {
+            for (const float b : {kShort.from[n], kShort.to[n]}) {
+                for (const float x : {b, std::nextafter(b, 0.0f)}) {
+                    const uint32_t u = hundredths(bits_of(x)) / 100;
+                    if (u < 1024) unit[u].at_bound = true;
+                }
+            }
+        }
+    }
+};
+const small_numbers kSmall;
+
+// The text of ps_fix2, written where it is used: the shortest road of small_numbers writes the
+// units with the point in one 4-character copy and the two decimals in another; all others take
+// the road of any value.
+[[gnu::always_inline]] inline int fix2(char* out, float x) {
+    const uint32_t bits = bits_of(x);
+    if (bits - kSmall.first < kSmall.span) {
+        const uint32_t q = hundredths(bits);
+        const uint32_t units = q / 100;
+        const small_numbers::entry& e = kSmall.unit[units];  // q <= 100000
+        const int n = e.digits;
+        if (!e.at_bound || (x >= kShort.from[n] && x < kShort.to[n])) {
+            std::memcpy(out, e.text, 4);
+            std::memcpy(out + n + 1, kPairs + 2 * (q - 100 * units), 2);
+            return n + 3;
         }
     }
     return any_fix2(out, x);
@@ -249,8 +291,19 @@ int wide_fix(char* out, float x, int k, bool neg) {
 
 int ps_fix2(char* out, float x) { return fix2(out, x); }
 
-int ps_fix2_pair(char* out, float x, float y) {
-    int n = fix2(out, x);
-    out[n++] = ' ';
-    return n + fix2(out + n, y);
+int ps_fix2_lines(char*& out, const float* x, const float* y, int n, float limit,
+                  const char (&tail)[8], int taillen) {
+    char* p = out;
+    const float* const end = x + (n > 0 ? n : 0);
+    const float* const first = x;
+    for (; x != end; ++x, ++y) {
+        if (!(std::fabs(*x) <= limit && std::fabs(*y) <= limit)) break;
+        p += fix2(p, *x);
+        *p++ = ' ';
+        p += fix2(p, *y);
+        std::memcpy(p, tail, 8);
+        p += taillen;
+    }
+    out = p;
+    return int(x - first);
 }

@@ -1,5 +1,7 @@
 // Path, colour and line-width lines of the plot file: moves, line-tos, strokes, colours.
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "boxes.h"
@@ -76,34 +78,42 @@ void lineto_run(const float* x, const float* y, int n, float* xo, float* yo) {
     }
     const char* op = psop(kLineOp);
     if (!op) return;
-    // The operator padded to 8 characters, copied whole behind each point; at most 6 count.
-    char opcopy[8] = {};
+    // The end of each line, a blank, the operator (at most 6 characters) and the newline,
+    // copied whole behind each point.
+    char tail[8] = {' '};
     const int oplen = int(std::strlen(op));
-    std::memcpy(opcopy, op, size_t(oplen));
+    std::memcpy(tail + 1, op, size_t(oplen));
+    tail[oplen + 1] = '\n';
+    const int taillen = oplen + 2;
     char block[8192];
+    // A block is written once a line begins beyond its last 64 characters.
+    const int full = int(sizeof block) - 64;
     int used = 0;
     auto flush = [&] {
         if (used > 0) uwrite(psparams.ipsunit, block, size_t(used - 1));  // last newline
         used = 0;
         endrun_if_signalled();  // the path so far is whole: the run's end strokes it
     };
-    for (int i = 0; i < n; ++i) {
-        float xi = x[i], yi = y[i];
-        if (!(xi <= kPsmax && xi >= -kPsmax && yi <= kPsmax && yi >= -kPsmax)) {
-            flush();  // the warning box may end the run, which finishes the file
+    for (int i = 0; i < n;) {
+        if (used > full) flush();
+        // The points whose lines surely begin before the block is full.
+        const int want = std::min(n - i, (full - used) / kPsLineMax + 1);
+        char* p = block + used;
+        const int done = ps_fix2_lines(p, x + i, y + i, want, kPsmax, tail, taillen);
+        used = int(p - block);
+        i += done;
+        if (done < want) {  // point i lies beyond the bounds
+            flush();        // the warning box may end the run, which finishes the file
+            float xi = x[i], yi = y[i];
             psclamp(xi, 'x', "pslineto   ");
             psclamp(yi, 'y', "pslineto   ");
             if (xo) xo[i] = xi;
             if (yo) yo[i] = yi;
+            p = block + used;
+            ps_fix2_lines(p, &xi, &yi, 1, kPsmax, tail, taillen);
+            used = int(p - block);
+            ++i;
         }
-        if (used > int(sizeof block) - 64) flush();
-        char* p = block + used;
-        p += ps_fix2_pair(p, xi, yi);
-        *p++ = ' ';
-        std::memcpy(p, opcopy, sizeof opcopy);
-        p += oplen;
-        *p++ = '\n';
-        used = int(p - block);
     }
     flush();
 }

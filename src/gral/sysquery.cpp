@@ -1,9 +1,12 @@
 // System queries from Linux information (uname, /proc/cpuinfo, cpufreq, getlogin, local clock).
 #include "sysquery.h"
 
+#include <fcntl.h>
 #include <sys/time.h>
 #include <sys/utsname.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <climits>
 #include <cstdio>
@@ -30,6 +33,8 @@ std::string read_text(const char* path) {
     return s.str();
 }
 
+std::string read_cpuinfo(const std::string& machine);
+
 const linuxinfo& machine_info() {
     static linuxinfo info;
     static bool loaded = false;
@@ -40,7 +45,7 @@ const linuxinfo& machine_info() {
             info.machine = u.machine;
             info.release = u.release;
         }
-        info.cpuinfo = read_text("/proc/cpuinfo");
+        info.cpuinfo = read_cpuinfo(info.machine);
         std::string f = read_text("/sys/devices/system/cpu/cpu0/cpufreq/cpuinfo_max_freq");
         long long khz = 0;
         for (char c : f) {
@@ -98,8 +103,10 @@ systime now() {
 
 // ---- Linux information read as Gestalt answers ----
 
-// Value of the first "key : value" line of cpuinfo whose key is one of keys (case kept).
-std::string cpu_field(const std::string& cpuinfo, std::initializer_list<const char*> keys) {
+// Whether cpuinfo has a "key : value" line whose key is one of keys (case kept); value is that
+// of the first such line.
+bool cpu_line(const std::string& cpuinfo, std::initializer_list<const char*> keys,
+              std::string& value) {
     std::istringstream in(cpuinfo);
     std::string line;
     while (std::getline(in, line)) {
@@ -110,11 +117,32 @@ std::string cpu_field(const std::string& cpuinfo, std::initializer_list<const ch
         for (const char* k : keys) {
             if (key == k) {
                 size_t v = line.find_first_not_of(" \t", colon + 1);
-                return v == std::string::npos ? std::string() : line.substr(v);
+                value = v == std::string::npos ? std::string() : line.substr(v);
+                return true;
             }
         }
     }
-    return {};
+    return false;
+}
+
+// Value of the first "key : value" line of cpuinfo whose key is one of keys, empty when none.
+std::string cpu_field(const std::string& cpuinfo, std::initializer_list<const char*> keys) {
+    std::string value;
+    cpu_line(cpuinfo, keys, value);
+    return value;
+}
+
+// The keys of the processor's clock, in MHz.
+const std::initializer_list<const char*> kClockKeys = {"cpu MHz", "clock", "Clocking"};
+
+// The key of the processor model's name in the family's cpuinfo (none for an unknown family).
+const char* model_key(int family) {
+    switch (family) {
+        case 10: return "model name";
+        case 2: return "cpu";
+        case 1: return "CPU";
+        default: return nullptr;
+    }
 }
 
 bool starts(const std::string& s, const char* p) { return s.compare(0, std::strlen(p), p) == 0; }
@@ -146,7 +174,7 @@ int family(const std::string& m) {
 bool model_code(const linuxinfo& info, int& code) {
     switch (family(info.machine)) {
         case 10: {
-            std::string name = cpu_field(info.cpuinfo, {"model name"});
+            std::string name = cpu_field(info.cpuinfo, {model_key(10)});
             if (name.find("Core(TM) i5") != std::string::npos) {
                 code = 0x5490B78C;
                 return true;
@@ -160,7 +188,7 @@ bool model_code(const linuxinfo& info, int& code) {
             return false;
         }
         case 2: {
-            std::string cpu = cpu_field(info.cpuinfo, {"cpu"});
+            std::string cpu = cpu_field(info.cpuinfo, {model_key(2)});
             cpu = cpu.substr(0, cpu.find_first_of(", \t"));
             static const struct {
                 const char* name;
@@ -178,7 +206,7 @@ bool model_code(const linuxinfo& info, int& code) {
             return false;
         }
         case 1: {
-            std::string cpu = cpu_field(info.cpuinfo, {"CPU"});
+            std::string cpu = cpu_field(info.cpuinfo, {model_key(1)});
             static const struct {
                 const char* name;
                 int code;
@@ -220,6 +248,34 @@ std::string hex4(int v) {
     return b;
 }
 
+// The text of /proc/cpuinfo that the answers read. Each field is taken from its first line,
+// so the first processor block serves when it holds every field looked up; the later blocks,
+// one per processor, take time to make and are read only when it does not.
+std::string read_cpuinfo(const std::string& machine) {
+    const int fd = open("/proc/cpuinfo", O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return {};
+    std::string text;
+    bool first_block_seen = false;
+    char buf[1024];  // small reads: the kernel makes only the blocks asked for
+    for (;;) {
+        const ssize_t n = read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        text.append(buf, size_t(n));
+        if (first_block_seen) continue;
+        const size_t end = text.find("\n\n");
+        if (end == std::string::npos) continue;
+        first_block_seen = true;
+        std::string first = text.substr(0, end + 1);
+        if (cpuinfo_block_suffices(machine, first)) {
+            text = first;
+            break;
+        }
+    }
+    close(fd);
+    return text;
+}
+
 }  // namespace
 
 int gestalt_linux(const char* selector, int& response, const linuxinfo& info) {
@@ -232,7 +288,7 @@ int gestalt_linux(const char* selector, int& response, const linuxinfo& info) {
     }
     if (sel == "cput") return model_code(info, response) ? 0 : -1;
     if (sel == "mclk") {
-        std::string mhz = cpu_field(info.cpuinfo, {"cpu MHz", "clock", "Clocking"});
+        std::string mhz = cpu_field(info.cpuinfo, kClockKeys);
         return leading_int(mhz, response) ? 0 : -1;
     }
     if (sel == "pclk") {
@@ -255,6 +311,12 @@ int gestalt_linux(const char* selector, int& response, const linuxinfo& info) {
         return 0;
     }
     return -1;
+}
+
+bool cpuinfo_block_suffices(const std::string& machine, const std::string& block) {
+    std::string value;
+    const char* model = model_key(family(machine));
+    return cpu_line(block, kClockKeys, value) && (!model || cpu_line(block, {model}, value));
 }
 
 void hardinfo(vtext text) {

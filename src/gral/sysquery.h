@@ -47,3 +47,6 @@ struct linuxinfo {
     long long maxfreq_khz = 0;
 };
 int gestalt_linux(const char* selector, int& response, const linuxinfo& info);
+// Whether the first processor block of cpuinfo gives gestalt_linux every answer that the whole
+// text gives on the machine (it holds every field looked up there).
+bool cpuinfo_block_suffices(const std::string& machine, const std::string& block);

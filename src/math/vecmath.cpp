@@ -33,6 +33,9 @@ void not_unitary(int n, int i, float x, float y, float z, float r) {
 void cc2lln(float* lon, float* lat, const float* vx, const float* vy, const float* vz,
             const int& n) {
     const int count = n;
+    // Read once: the stores through lon and lat could otherwise change them, as far as the
+    // compiler knows.
+    const float pi = anglerad(5), halfpi = anglerad(3);
     for (int i = 0; i < count; ++i) {
         float x = vx[i], y = vy[i], z = vz[i];
         const float s = z * z + (y * y + x * x);
@@ -44,12 +47,12 @@ void cc2lln(float* lon, float* lat, const float* vx, const float* vy, const floa
             z = z / r;
         }
         float l;
-        if (x < 0.0f) {
-            l = y >= 0.0f ? std::atan(y / x) + anglerad(5) : std::atan(y / x) - anglerad(5);
-        } else if (x == 0.0f) {
-            l = y > 0.0f ? anglerad(3) : y < 0.0f ? -anglerad(3) : 0.0f;
-        } else {
+        if (!(x <= 0.0f)) {
             l = std::atan(y / x);  // x > 0 (a NaN gives a NaN)
+        } else if (x < 0.0f) {
+            l = y >= 0.0f ? std::atan(y / x) + pi : std::atan(y / x) - pi;
+        } else {
+            l = y > 0.0f ? halfpi : y < 0.0f ? -halfpi : 0.0f;  // x = 0
         }
         lon[i] = l;
         lat[i] = std::asin(z);

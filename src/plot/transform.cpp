@@ -19,9 +19,12 @@ int current_subplot() {
 // Applies offset + matrix (first index fastest) to n points; the outputs may be the inputs.
 void affine(float* xo, float* yo, const float* xi, const float* yi, int n, const float* off,
             const float* m) {
+    // Read once: the stores could otherwise change them, as far as the compiler knows.
+    const float o0 = off[0], o1 = off[1];
+    const float m0 = m[0], m1 = m[1], m2 = m[2], m3 = m[3];
     for (int i = 0; i < n; ++i) {
-        float x = (off[0] + m[0] * xi[i]) + m[2] * yi[i];
-        float y = (off[1] + m[1] * xi[i]) + m[3] * yi[i];
+        const float x = (o0 + m0 * xi[i]) + m2 * yi[i];
+        const float y = (o1 + m1 * xi[i]) + m3 * yi[i];
         xo[i] = x;
         yo[i] = y;
     }

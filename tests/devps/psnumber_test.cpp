@@ -37,6 +37,9 @@ constexpr int64_t kThin = 8;
 constexpr int64_t kThin = 1;
 #endif
 
+// The end of the lines of the checks: a blank, the operator L and the newline.
+constexpr char kTail[8] = {' ', 'L', '\n'};
+
 // A class of values: value(i) for i = 0..count-1; those beyond the clamping bound are skipped.
 struct value_class {
     const char* name;
@@ -60,6 +63,17 @@ int64_t check_class(const value_class& c, int64_t thin) {
                 const int na = ps_fix2(a, x);
                 const int nb = ps_fix2_general(b, x);
                 ++checked[t];
+                // The line of the point (x, x) as ps_fix2_lines writes it.
+                char line[kPsLineMax], *end = line;
+                const float* px = &x;
+                const int written = ps_fix2_lines(end, px, px, 1, 9.9e7f, kTail, 3);
+                const std::string expected =
+                    std::string(b, size_t(nb)) + " " + std::string(b, size_t(nb)) + " L\n";
+                if (written != 1 || std::string(line, size_t(end - line)) != expected) {
+                    fault[t] = std::to_string(x) + ": line \"" +
+                               std::string(line, size_t(end - line)) + "\"";
+                    return;
+                }
                 if (na != nb || std::memcmp(a, b, size_t(na)) != 0) {
                     uint32_t bits;
                     std::memcpy(&bits, &x, sizeof bits);
@@ -163,6 +177,29 @@ float ulps_from(float x, int64_t steps) {
     return from_bits(bits);
 }
 
+// The floats of some ranges [a, b) of positive values, one after the other.
+struct float_ranges {
+    std::vector<std::pair<uint32_t, int64_t>> ranges;  // first bit pattern, count
+    int64_t count = 0;
+    float_ranges(std::initializer_list<std::pair<float, float>> r) {
+        for (const auto& [a, b] : r) {
+            uint32_t lo, hi;
+            std::memcpy(&lo, &a, 4);
+            std::memcpy(&hi, &b, 4);
+            ranges.emplace_back(lo, int64_t(hi - lo));
+            count += hi - lo;
+        }
+    }
+    float value(int64_t i) const {
+        for (const auto& [first, n] : ranges) {
+            if (i < n) return from_bits(uint32_t(first + i));
+            i -= n;
+        }
+        return 0.0f;
+    }
+};
+const float_ranges kRoad{{0.995f, 2.0f}, {8.99f, 11.0f}, {98.99f, 101.0f}, {998.99f, 1000.01f}};
+
 // Every kind of boundary of the texts: exact halves of the last decimal (as floats) and the
 // floats nearest the decimal halves, the width steps, zeros, the clamping bounds and the widest
 // texts (ten characters with one or no decimal, as the Illustrator flavour writes them too).
@@ -215,6 +252,9 @@ TEST(PsNumber, BoundaryClassesEqualGeneralConversion) {
                  k < 100000 ? uint32_t(k) : uint32_t(0x37000000 + (k - 100000) * 97);
              return from_bits(i % 2 ? bits | 0x80000000u : bits);
          }},
+        {"every float of the units next to the digit-count steps of the values 1 to 999.99 "
+         "(0.995 to 2, 8.99 to 11, 98.99 to 101, 998.99 to 1000.01)",
+         kRoad.count, [](int64_t i) { return kRoad.value(i); }},
         {"the clamping bounds +-9.9e7 with their neighbours", 2 * (2 * kNear + 1),
          [&](int64_t i) {
              const float b = i % 2 ? -9.9e7f : 9.9e7f;
@@ -232,7 +272,7 @@ TEST(PsNumber, BoundaryClassesEqualGeneralConversion) {
     };
     int64_t checked = 0;
     for (const auto& c : classes) checked += check_class(c, kThin);
-    EXPECT_GT(checked, 13000000 / kThin);
+    EXPECT_GT(checked, 24000000 / kThin);
 }
 
 // Every 251st float bit pattern of all magnitudes up to the clamping bound, both signs: over ten
@@ -243,4 +283,44 @@ TEST(PsNumber, SweepOverAllFloatsEqualsGeneralConversion) {
                           [](int64_t i) { return from_bits(uint32_t(i * stride)); }};
     const int64_t checked = check_class(all, kThin);
     EXPECT_GE(checked, 10000000 / kThin);
+}
+
+// Lines of points: "x y op" with the tail given, up to the first point beyond the limit or not a
+// number; the count and the end of the text tell where they stopped.
+TEST(PsNumber, LinesOfPointsStopBeforeAPointBeyondTheLimit) {
+    const float nan = std::nanf("");
+    const float inf = HUGE_VALF;
+    const float above = std::nextafter(9.9e7f, 1.0e9f);
+    const char lineto[8] = {' ', 'l', 'i', 'n', 'e', 't', 'o', '\n'};
+    struct {
+        std::vector<float> x, y;
+        int n;
+        const char (&tail)[8];
+        int taillen;
+        int written;
+        const char* text;
+    } cases[] = {
+        {{595.28f, 9.992f, -0.004f},
+         {1.0f, 9.999f, 1234567.5f},
+         3,
+         kTail,
+         3,
+         3,
+         "595.28 1.00 L\n 9.99 10.00 L\n-0.00 1234567.50 L\n"},
+        {{1.0f, 2.0f}, {3.0f, 4.0f}, 1, lineto, 8, 1, "1.00 3.00 lineto\n"},
+        {{-9.9e7f, 12.5f}, {9.9e7f, above}, 2, kTail, 3, 1, "-99000000.  99000000. L\n"},
+        {{1.0f, nan, 5.0f}, {2.0f, 3.0f, 6.0f}, 3, kTail, 3, 1, "1.00 2.00 L\n"},
+        {{1.0f, 4.0f}, {2.0f, -inf}, 2, kTail, 3, 1, "1.00 2.00 L\n"},
+        {{inf}, {0.0f}, 1, kTail, 3, 0, ""},
+        {{7.0f}, {nan}, 1, kTail, 3, 0, ""},
+        {{1.0f}, {2.0f}, 0, kTail, 3, 0, ""},
+    };
+    for (const auto& c : cases) {
+        char out[4 * kPsLineMax] = {};
+        char* end = out;
+        const int written =
+            ps_fix2_lines(end, c.x.data(), c.y.data(), c.n, 9.9e7f, c.tail, c.taillen);
+        EXPECT_EQ(written, c.written) << c.text;
+        EXPECT_EQ(std::string(out, size_t(end - out)), c.text);
+    }
 }

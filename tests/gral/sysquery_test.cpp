@@ -201,6 +201,45 @@ TEST(SysQuery, LinuxInformationAsGestaltAnswers) {
     }
 }
 
+// The first processor block of cpuinfo stands for the whole text only when it gives the same
+// answers: it holds the model and clock fields of the machine's family.
+TEST(SysQuery, FirstProcessorBlockStandsForTheWholeCpuinfo) {
+    const std::string block0 =
+        "processor\t: 0\nvendor_id\t: GenuineIntel\nmodel name\t: Intel(R) Core(TM) i5-8250U CPU "
+        "@ 1.60GHz\ncpu MHz\t\t: 1800.123\n";
+    const std::string block1 =
+        "processor\t: 1\nvendor_id\t: GenuineIntel\nmodel name\t: Intel(R) Core(TM) i5-8250U CPU "
+        "@ 1.60GHz\ncpu MHz\t\t: 2400.000\n";
+    struct {
+        const char* machine;
+        std::string block, rest;
+        bool suffices;
+    } cases[] = {
+        {"x86_64", block0, block1, true},
+        {"x86_64", "processor\t: 0\nmodel name\t: AMD EPYC 7B13\n",  // no clock in the block
+         "processor\t: 1\ncpu MHz\t\t: 2450.000\n", false},
+        {"x86_64", "processor\t: 0\ncpu MHz\t\t: 1800.123\n", block1, false},  // no model
+        {"ppc", "processor\t: 0\ncpu\t\t: 7400, altivec supported\nclock\t\t: 450.000000MHz\n",
+         "processor\t: 1\ncpu\t\t: 7450\nclock\t\t: 1000.000000MHz\n", true},
+        {"m68k", "CPU:\t\t68030\nClocking:\t25.0MHz\n", "Memory:\t\t4096K\n", true},
+        {"aarch64", "processor\t: 0\nBogoMIPS\t: 48.00\n", "Hardware\t: board\n", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.machine + (": " + c.block));
+        EXPECT_EQ(cpuinfo_block_suffices(c.machine, c.block), c.suffices);
+        if (!c.suffices) continue;
+        linuxinfo whole, first;
+        whole.machine = first.machine = c.machine;
+        whole.cpuinfo = c.block + "\n" + c.rest;
+        first.cpuinfo = c.block;
+        for (const char* sel : {"sysa", "cput", "mclk"}) {
+            int a = 12345, b = 12345;
+            EXPECT_EQ(gestalt_linux(sel, a, whole), gestalt_linux(sel, b, first)) << sel;
+            EXPECT_EQ(a, b) << sel;
+        }
+    }
+}
+
 TEST(SysQuery, MachineAnswersFillTheirTexts) {
     sys_reset_answers();
     ftext<15> cpu;
