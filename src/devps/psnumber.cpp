@@ -268,19 +268,21 @@ struct small_numbers {
 };
 const small_numbers kSmall;
 
-// The text of ps_fix2, written where it is used: the shortest road of small_numbers writes the
-// units with the point in one 4-character copy and the two decimals in another; all others take
-// the road of any value.
-[[gnu::always_inline]] inline int fix2(char* out, float x) {
-    const uint32_t bits = bits_of(x);
+// The text of ps_fix2 for x of bits `bits`, written where it is used: the shortest road of
+// small_numbers writes the units with the point in one 4-character copy and the two decimals in
+// another; all others take the road of any value.
+[[gnu::always_inline]] inline int fix2(char* out, uint32_t bits) {
+    float x;
+    std::memcpy(&x, &bits, 4);
     if (bits - kSmall.first < kSmall.span) {
         const uint32_t q = hundredths(bits);
         const uint32_t units = q / 100;
+        const uint32_t fraction = q - 100 * units;
         const small_numbers::entry& e = kSmall.unit[units];  // q <= 100000
         const int n = e.digits;
         if (!e.at_bound || (x >= kShort.from[n] && x < kShort.to[n])) {
             std::memcpy(out, e.text, 4);
-            std::memcpy(out + n + 1, kPairs + 2 * (q - 100 * units), 2);
+            std::memcpy(out + n + 1, kPairs + 2 * size_t(fraction), 2);
             return n + 3;
         }
     }
@@ -289,18 +291,21 @@ const small_numbers kSmall;
 
 }  // namespace
 
-int ps_fix2(char* out, float x) { return fix2(out, x); }
+int ps_fix2(char* out, float x) { return fix2(out, bits_of(x)); }
 
 int ps_fix2_lines(char*& out, const float* x, const float* y, int n, float limit,
                   const char (&tail)[8], int taillen) {
+    // |v| <= limit, a NaN excluded, is the magnitude's bit pattern not above that of limit.
+    const uint32_t most = bits_of(limit);
     char* p = out;
     const float* const end = x + (n > 0 ? n : 0);
     const float* const first = x;
     for (; x != end; ++x, ++y) {
-        if (!(std::fabs(*x) <= limit && std::fabs(*y) <= limit)) break;
-        p += fix2(p, *x);
+        const uint32_t bx = bits_of(*x), by = bits_of(*y);
+        if ((bx & 0x7fffffffu) > most || (by & 0x7fffffffu) > most) break;
+        p += fix2(p, bx);
         *p++ = ' ';
-        p += fix2(p, *y);
+        p += fix2(p, by);
         std::memcpy(p, tail, 8);
         p += taillen;
     }

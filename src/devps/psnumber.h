@@ -10,9 +10,9 @@ int ps_fix2(char* out, float x);
 constexpr int kPsLineMax = 29;
 
 // Writes the lines "x y op" of the points (x[i], y[i]) from i = 0 on, at most n of them, from
-// out on, and moves out to their end; stops before a point with a coordinate beyond +-limit or
-// not a number. tail holds the line's end, a blank, the operator and the newline, in taillen
-// <= 8 characters (padded to 8). Returns the count of points written.
+// out on, and moves out to their end; stops before a point with a coordinate beyond +-limit
+// (limit >= 0) or not a number. tail holds the line's end, a blank, the operator and the
+// newline, in taillen <= 8 characters (padded to 8). Returns the count of points written.
 int ps_fix2_lines(char*& out, const float* x, const float* y, int n, float limit,
                   const char (&tail)[8], int taillen);
 
