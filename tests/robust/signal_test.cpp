@@ -81,6 +81,15 @@ void expect_finished(const programcase& p, const std::string& dir, const std::st
     EXPECT_EQ(g.pages, int(count_of(ps, "%%Page:"))) << what;
 }
 
+// The run was signalled and ended by itself with 128 + the signal and the signal's one line.
+void expect_signal_end(const progresult& r, const signalcase& s, const std::string& what) {
+    EXPECT_TRUE(r.signalled) << what;
+    EXPECT_TRUE(r.exited) << what;
+    EXPECT_EQ(r.status, 128 + s.signo) << what;
+    expect_end_line(r.err, std::string("tavernolisk: ") + s.name + " received; the run is ended\n",
+                    what);
+}
+
 TEST(SignalEndsTheRun, AtAPrompt) {
     for (const programcase& p : kPrograms)
         for (const signalcase& s : kSignals) {
@@ -97,12 +106,7 @@ TEST(SignalEndsTheRun, AtAPrompt) {
                            0;
             };
             progresult r = run_program_plan(p.path, dir, plan, 30);
-            EXPECT_TRUE(r.signalled) << what;
-            EXPECT_TRUE(r.exited) << what;
-            EXPECT_EQ(r.status, 128 + s.signo) << what;
-            expect_end_line(r.err,
-                            std::string("tavernolisk: ") + s.name + " received; the run is ended\n",
-                            what);
+            expect_signal_end(r, s, what);
             expect_finished(p, dir, "prompt.ps", 2, what);
         }
 }
@@ -128,12 +132,7 @@ TEST(SignalEndsTheRun, InTheMiddleOfALongDrawing) {
                 };
             }
             progresult r = run_program_plan(p.path, dir, plan, 60);
-            EXPECT_TRUE(r.signalled) << what;
-            EXPECT_TRUE(r.exited) << what;
-            EXPECT_EQ(r.status, 128 + s.signo) << what;
-            expect_end_line(r.err,
-                            std::string("tavernolisk: ") + s.name + " received; the run is ended\n",
-                            what);
+            expect_signal_end(r, s, what);
             // Ended in the drawing, before the next prompt.
             EXPECT_EQ(count_of(r.out.substr(r.out_at_signal), kPrompt), 0u) << what;
             expect_finished(p, dir, "dense.ps", 1, what);
