@@ -49,7 +49,8 @@ inline void dlg_cannot_read(const idtriple& id, ctext qt) {
 // One value of a prompted number dialogue: the dotted line, "Enter" and the question, the range
 // and the default, the reply (one that takes the default, or a free-format read), the
 // could-not-read and outside-range boxes that ask again, the "New value =" echo and the closing
-// dotted line. def, vmin and vmax may be null (no default, no range). K gives the value forms and the conversion:
+// dotted line. def, vmin and vmax may be null (no default, no range). K gives the value forms
+// and the conversion:
 // K::value(v) echo and box form, K::deflt(v) default line form, K::range(a, b) the two bounds
 // with their comma, K::read(text, v) the free-format read.
 template <typename T, typename K>

@@ -74,8 +74,8 @@ file_unit* file_of(int unit) {
 
 // A line read: cut to kMaxLine, without the carriage return of a CR-LF ending.
 void line_end(std::string& line) {
-    if (line.size() > kMaxLine) line.resize(kMaxLine);
     if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.size() > kMaxLine) line.resize(kMaxLine);
 }
 
 constexpr int kEnd = -1;           // stdin_byte: end of input
@@ -281,6 +281,7 @@ bool ufopen(int unit, const std::string& path, uway way) {
     if (fstat(fileno(f), &st) != 0 || (way == uway::read && !S_ISREG(st.st_mode)) ||
         S_ISDIR(st.st_mode)) {
         std::fclose(f);
+        if (!target.empty()) std::remove(real.c_str());
         return false;
     }
     if (way != uway::read) std::setvbuf(f, g_buffers[unit], _IOFBF, kWriteBuffer);
