@@ -28,34 +28,71 @@ void not_unitary(int n, int i, float x, float y, float z, float r) {
     warningtail00();
 }
 
+// Points handled per block: the quotients and angles of a block wait in local arrays.
+constexpr int kBlock = 256;
+
+// Longitude of the direction (x, y) from a = atan(y / x): the quadrant of (x, y) decides.
+float longitude(float x, float y, float a, float pi, float halfpi) {
+    if (!(x <= 0.0f)) return a;  // x > 0 (a NaN gives a NaN)
+    if (x < 0.0f) return y >= 0.0f ? a + pi : a - pi;
+    return y > 0.0f ? halfpi : y < 0.0f ? -halfpi : 0.0f;  // x = 0
+}
+
+float squared_length(float x, float y, float z) { return z * z + (y * y + x * x); }
+
+// Off unit length by enough to be normalised (a NaN is not).
+bool off_unit(float x, float y, float z) {
+    return std::fabs(squared_length(x, y, z) - 1.0f) > 0.00005f;
+}
+
 }  // namespace
 
+// Points are taken in blocks: first the unit-length check and the quotients y / x of a whole
+// block, which the compiler may do several points at a time, then the library calls. Point j
+// is read before lon[j] and lat[j] are written, so that lon and lat may be the storage of vx
+// and vy; vz is read after lon[j] is written.
 void cc2lln(float* lon, float* lat, const float* vx, const float* vy, const float* vz,
             const int& n) {
     const int count = n;
     // Read once: the stores through lon and lat could otherwise change them, as far as the
     // compiler knows.
     const float pi = anglerad(5), halfpi = anglerad(3);
-    for (int i = 0; i < count; ++i) {
-        float x = vx[i], y = vy[i], z = vz[i];
-        const float s = z * z + (y * y + x * x);
-        if (std::fabs(s - 1.0f) > 0.00005f) {
-            const float r = std::sqrt(s);
-            if (std::fabs(r - 1.0f) > 0.0001f) not_unitary(count, i + 1, x, y, z, r);
-            x = x / r;
-            y = y / r;
-            z = z / r;
+    float ux[kBlock], uy[kBlock], uz[kBlock], q[kBlock];
+    for (int i0 = 0; i0 < count; i0 += kBlock) {
+        const int m = count - i0 < kBlock ? count - i0 : kBlock;
+        const float* x = vx + i0;
+        const float* y = vy + i0;
+        const float* z = vz + i0;
+        int off = 0;
+        for (int j = 0; j < m; ++j) off |= int(off_unit(x[j], y[j], z[j]));
+        // Rarely taken: the block is copied with its off-unit vectors normalised, in order.
+        if (off) {
+            for (int j = 0; j < m; ++j) {
+                float xj = x[j], yj = y[j], zj = z[j];
+                if (off_unit(xj, yj, zj)) {
+                    const float r = std::sqrt(squared_length(xj, yj, zj));
+                    if (std::fabs(r - 1.0f) > 0.0001f) not_unitary(count, i0 + j + 1, xj, yj, zj, r);
+                    xj = xj / r;
+                    yj = yj / r;
+                    zj = zj / r;
+                }
+                ux[j] = xj;
+                uy[j] = yj;
+                uz[j] = zj;
+            }
+            x = ux;
+            y = uy;
+            z = uz;
         }
-        float l;
-        if (!(x <= 0.0f)) {
-            l = std::atan(y / x);  // x > 0 (a NaN gives a NaN)
-        } else if (x < 0.0f) {
-            l = y >= 0.0f ? std::atan(y / x) + pi : std::atan(y / x) - pi;
-        } else {
-            l = y > 0.0f ? halfpi : y < 0.0f ? -halfpi : 0.0f;  // x = 0
+        // Also made where x = 0, whose longitude does not use it.
+        for (int j = 0; j < m; ++j) q[j] = y[j] / x[j];
+        float* lo = lon + i0;
+        float* la = lat + i0;
+        for (int j = 0; j < m; ++j) {
+            const float a = std::atan(q[j]);
+            lo[j] = longitude(x[j], y[j], a, pi, halfpi);
+            la[j] = std::asin(z[j]);
         }
-        lon[i] = l;
-        lat[i] = std::asin(z);
     }
 }
 

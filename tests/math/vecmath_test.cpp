@@ -109,6 +109,72 @@ TEST_F(VecMath, InPlaceConversionOfBuffersAndEmptyCount) {
     EXPECT_EQ(keep[1], 8);
 }
 
+namespace {
+
+// Longitude and latitude of one vector, worked out point by point.
+void reference_lonlat(float x, float y, float z, float& lon, float& lat) {
+    const float s = z * z + (y * y + x * x);
+    if (std::fabs(s - 1.0f) > 0.00005f) {
+        const float r = std::sqrt(s);
+        x = x / r;
+        y = y / r;
+        z = z / r;
+    }
+    if (x > 0.0f) {
+        lon = std::atan(y / x);
+    } else if (x < 0.0f) {
+        lon = y >= 0.0f ? std::atan(y / x) + kPi : std::atan(y / x) - kPi;
+    } else {
+        lon = y > 0.0f ? kHalf : y < 0.0f ? -kHalf : 0.0f;
+    }
+    lat = std::asin(z);
+}
+
+}  // namespace
+
+// Several hundred points over the storage of their input, every quadrant, the axes and some
+// vectors off unit length at scattered indices: bit for bit the point-by-point values, and the
+// boxes in the order of the points.
+TEST_F(VecMath, LongBuffersInPlaceMatchPointByPoint) {
+    constexpr int n = 700;
+    float vx[n], vy[n], vz[n], lon[n], lat[n];
+    for (int i = 0; i < n; ++i) {
+        const float t = 0.0137f * float(i), u = 0.71f * std::sin(0.05f * float(i));
+        vx[i] = std::cos(t) * std::cos(u);
+        vy[i] = std::sin(t) * std::cos(u);
+        vz[i] = std::sin(u);
+    }
+    const int axis[] = {10, 11, 12, 13, 255, 256, 511, 512};
+    const float ax[][2] = {{0, 1}, {0, -1}, {-1, 0}, {-1, -0.0f}, {0, 0}, {1, 0}, {0, -1}, {0, 1}};
+    for (int k = 0; k < 8; ++k) {
+        vx[axis[k]] = ax[k][0];
+        vy[axis[k]] = ax[k][1];
+        vz[axis[k]] = k == 4 ? 1.0f : 0.0f;
+    }
+    const int off[] = {3, 256, 257, 699};  // off by 1.01, 1.00004, 1.01, 1.01
+    for (int i : off) {
+        const float f = i == 256 ? 1.00004f : 1.01f;
+        vx[i] *= f;
+        vy[i] *= f;
+        vz[i] *= f;
+    }
+    for (int i = 0; i < n; ++i) reference_lonlat(vx[i], vy[i], vz[i], lon[i], lat[i]);
+
+    iocom.lpause = 0;
+    transcript t = run_console("", [&] { cc2lln(vx, vy, vx, vy, vz, n); });
+    for (int i = 0; i < n; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(std::memcmp(&vx[i], &lon[i], sizeof(float)), 0) << vx[i] << " " << lon[i];
+        EXPECT_EQ(std::memcmp(&vy[i], &lat[i], sizeof(float)), 0) << vy[i] << " " << lat[i];
+    }
+    std::string indices;
+    for (size_t at = t.out.find("current index"); at != std::string::npos;
+         at = t.out.find("current index", at + 1)) {
+        indices += t.out.substr(at + 16, 6);
+    }
+    EXPECT_EQ(indices, "     4   258   700");
+}
+
 TEST_F(VecMath, BeforeTrigosetPiIsZero) {
     anglerad = {};
     float x = -1, y = 0, z = 0, lon, lat;
