@@ -63,9 +63,14 @@ void cc2lln(float* lon, float* lat, const float* vx, const float* vy, const floa
         const float* x = vx + i0;
         const float* y = vy + i0;
         const float* z = vz + i0;
+        // The quotients are also made where x = 0, whose longitude does not use them.
         int off = 0;
-        for (int j = 0; j < m; ++j) off |= int(off_unit(x[j], y[j], z[j]));
-        // Rarely taken: the block is copied with its off-unit vectors normalised, in order.
+        for (int j = 0; j < m; ++j) {
+            off |= int(off_unit(x[j], y[j], z[j]));
+            q[j] = y[j] / x[j];
+        }
+        // Rarely taken: the block is copied with its off-unit vectors normalised, in order, and
+        // their quotients made again.
         if (off) {
             for (int j = 0; j < m; ++j) {
                 float xj = x[j], yj = y[j], zj = z[j];
@@ -79,13 +84,12 @@ void cc2lln(float* lon, float* lat, const float* vx, const float* vy, const floa
                 ux[j] = xj;
                 uy[j] = yj;
                 uz[j] = zj;
+                q[j] = yj / xj;
             }
             x = ux;
             y = uy;
             z = uz;
         }
-        // Also made where x = 0, whose longitude does not use it.
-        for (int j = 0; j < m; ++j) q[j] = y[j] / x[j];
         float* lo = lon + i0;
         float* la = lat + i0;
         for (int j = 0; j < m; ++j) {

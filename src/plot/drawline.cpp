@@ -15,27 +15,17 @@ const idtriple kBuffer2{"buffer2    ", " 2.3", "16-03-2009"};
 std::string free_int_item(int v) { return (v < 0 ? " " : "  ") + std::to_string(v); }
 }  // namespace
 
-void usline(const float* x, const float* y, const int& n) {
-    int is = 1;
-    const int nb = kNdevbuff;
-    do {
-        int nout = 0;
-        buffer2(pltbuff1.xdevbuff, pltbuff1.ydevbuff, nb, nout, x, y, n, is);
-        // Nothing copied (n < 1), or no file or window to draw into.
-        if (nout < 1 || !iocom.lplotopen) return;
-        us2de(pltbuff1.xdevbuff, pltbuff1.ydevbuff, pltbuff1.xdevbuff, pltbuff1.ydevbuff, nout);
-        deline(pltbuff1.xdevbuff, pltbuff1.ydevbuff, nout);
-    } while (is < n);
-}
+namespace {
 
-void buffer2(float* xb, float* yb, const int& nb, int& nout, const float* x, const float* y,
-             const int& nx, int& is) {
+// The bounds of the next chunk of at most nb of nx points from index is (1-based): nout points,
+// is left at the last of them. False, with the error box, when is lies past nx.
+bool next_chunk(int nb, int& nout, int nx, int& is) {
     if (nx < is) {
         errorhead(kBuffer2.name, kBuffer2.version, kBuffer2.date);
         say("is = " + free_int_item(is) + "  > nx =" + free_int_item(nx));
         say("attempt to read past array");
         errortail00();
-        return;
+        return false;
     }
     int e = is + nb - 1;
     nout = nb;
@@ -43,11 +33,36 @@ void buffer2(float* xb, float* yb, const int& nb, int& nout, const float* x, con
         e = nx;
         nout = nx - is + 1;
     }
-    for (int i = 1; i <= nout; ++i) {
-        xb[i - 1] = x[is + i - 2];
-        yb[i - 1] = y[is + i - 2];
-    }
     is = e;
+    return true;
+}
+
+}  // namespace
+
+// Each chunk goes from the points straight through the transform into the device buffer,
+// without a copy of the user units there first.
+void usline(const float* x, const float* y, const int& n) {
+    int is = 1;
+    const int nb = kNdevbuff;
+    do {
+        const int first = is;
+        int nout = 0;
+        if (!next_chunk(nb, nout, n, is)) return;
+        // Nothing to draw (n < 1), or no file or window to draw into.
+        if (nout < 1 || !iocom.lplotopen) return;
+        us2de(pltbuff1.xdevbuff, pltbuff1.ydevbuff, x + first - 1, y + first - 1, nout);
+        deline(pltbuff1.xdevbuff, pltbuff1.ydevbuff, nout);
+    } while (is < n);
+}
+
+void buffer2(float* xb, float* yb, const int& nb, int& nout, const float* x, const float* y,
+             const int& nx, int& is) {
+    const int first = is;
+    if (!next_chunk(nb, nout, nx, is)) return;
+    for (int i = 1; i <= nout; ++i) {
+        xb[i - 1] = x[first + i - 2];
+        yb[i - 1] = y[first + i - 2];
+    }
 }
 
 void ustext2(const float& xu, const float& yu, ctext text) {

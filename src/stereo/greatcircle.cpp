@@ -60,10 +60,13 @@ void dspgcfadn(const float* az, const float* dip, const int& n) {
         const float s2 = std::sin(dip[k]);
         const float p = s1 * c2;
         const float q = c1 * c2;
+        // The point is read once: the stores could otherwise change it, as far as the compiler
+        // knows.
         for (int i = 0; i < np; ++i) {
-            xe[i] = c1 * xp[i] - p * yp[i];
-            ye[i] = q * yp[i] + s1 * xp[i];
-            ze[i] = s2 * yp[i];
+            const float ct = xp[i], st = yp[i];
+            xe[i] = c1 * ct - p * st;
+            ye[i] = q * st + s1 * ct;
+            ze[i] = s2 * st;
         }
         cc2lln(xe, ye, xe, ye, ze, np);
         spron(xe, ye, xe, ye, np);

@@ -2,6 +2,7 @@
 #include "projection.h"
 
 #include <cmath>
+#include <math.h>  // sincosf
 
 #include "anglerad.h"
 #include "boxes.h"
@@ -14,10 +15,9 @@ namespace {
 
 const idtriple kSspro{"sspro      ", " 5.3", "07-10-2009"};
 
-// Radius of the Wulff image at angular distance d (radians) from the downward vertical, kept
-// finite where the tangent grows without bound (the zenith).
-float wulff_radius(float d) {
-    float half = 0.5f * d;
+// Radius of the Wulff image from half the angular distance d (radians) from the downward
+// vertical, kept finite where the tangent grows without bound (the zenith).
+float wulff_radius(float half) {
     float r = std::tan(half);
     if (!(std::fabs(r) <= kWulffMaxRadius)) r = half < 0.0f ? -kWulffMaxRadius : kWulffMaxRadius;
     return r;
@@ -60,20 +60,35 @@ void sspro_menu(int n) {
 
 namespace {
 
-// Projects n directions with the radius r(d) of the angular distance d from the downward
-// vertical, capped at cap: first output r cos(az), second r sin(az).
+// Directions handled per block: their half distances, radii, cosines and sines wait in local
+// arrays.
+constexpr int kBlock = 256;
+
+// Projects n directions with the radius r(d / 2) of the angular distance d from the downward
+// vertical, capped at cap: first output r cos(az), second r sin(az). Each block goes through
+// passes that do one thing each, so that no value is kept across a library call: the half
+// distances, the radii, the cosines and sines, the products. The inputs are read into local
+// arrays before x and y are written, so the outputs may be the storage of the inputs.
 template <class Radius>
 void project_family(float* x, float* y, const float* az, const float* pl, int n, float cap,
                     Radius radius) {
     const float halfpi = anglerad(3);
-    for (int i = 0; i < n; ++i) {
-        const float p = pl[i];
-        const float a = az[i];
-        float d = halfpi - p;
-        if (cap < d) d = cap;
-        const float r = radius(d);
-        x[i] = std::cos(a) * r;
-        y[i] = std::sin(a) * r;
+    float half[kBlock], r[kBlock], c[kBlock], s[kBlock];
+    for (int i0 = 0; i0 < n; i0 += kBlock) {
+        const int m = n - i0 < kBlock ? n - i0 : kBlock;
+        for (int j = 0; j < m; ++j) {
+            float d = halfpi - pl[i0 + j];
+            if (cap < d) d = cap;
+            half[j] = 0.5f * d;
+        }
+        for (int j = 0; j < m; ++j) r[j] = radius(half[j]);
+        // Straight into the arrays: std::cos and std::sin of the same angle would become this
+        // call with results passed through the stack.
+        for (int j = 0; j < m; ++j) sincosf(az[i0 + j], &s[j], &c[j]);
+        for (int j = 0; j < m; ++j) {
+            x[i0 + j] = c[j] * r[j];
+            y[i0 + j] = s[j] * r[j];
+        }
     }
 }
 
@@ -86,7 +101,7 @@ void wulfn(float* x, float* y, const float* az, const float* pl, const int& n) {
 void schmidtn(float* x, float* y, const float* az, const float* pl, const int& n) {
     const float factor = schmidtparams.factor;
     project_family(x, y, az, pl, n, schmidtparams.cap,
-                   [factor](float d) { return factor * std::sin(0.5f * d); });
+                   [factor](float half) { return factor * std::sin(half); });
 }
 
 void spron(float* x, float* y, const float* az, const float* pl, const int& n) {

@@ -45,13 +45,18 @@ void dspscafaph(const float& az, const float& pl, const float& h, const float& t
     const float* xp = points.cos_t;
     const float* yp = points.sin_t;
 
-    float* comp[3] = {cc3dbuff.xe, cc3dbuff.ye, cc3dbuff.ze};
-    for (int i = 1; i <= 3; ++i) {
-        const float e1 = axf.at(i, 1);
-        const float e2 = axf.at(i, 2);
-        const float e3 = axf.at(i, 3);
-        float* c = comp[i - 1];
-        for (int k = 0; k < np; ++k) c[k] = (e2 * yp[k] + e1 * xp[k]) + e3;
+    // One pass for the three components. The frame and each point are read once: the stores
+    // could otherwise change them, as far as the compiler knows.
+    const axf_t f = axf;
+    const float(&e)[3][3] = f.a;  // e[j][i] = row i of column j
+    float* xe = cc3dbuff.xe;
+    float* ye = cc3dbuff.ye;
+    float* ze = cc3dbuff.ze;
+    for (int k = 0; k < np; ++k) {
+        const float ct = xp[k], st = yp[k];
+        xe[k] = (e[1][0] * st + e[0][0] * ct) + e[2][0];
+        ye[k] = (e[1][1] * st + e[0][1] * ct) + e[2][1];
+        ze[k] = (e[1][2] * st + e[0][2] * ct) + e[2][2];
     }
     cc2lln(cc3dbuff.xe, cc3dbuff.ye, cc3dbuff.xe, cc3dbuff.ye, cc3dbuff.ze, np);
     spron(cc3dbuff.xe, cc3dbuff.ye, cc3dbuff.xe, cc3dbuff.ye, np);

@@ -1,7 +1,10 @@
 // Projections against the textbook formulas in double precision, and the projection settings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <math.h>  // sincosf
 
 #include "anglerad.h"
 #include "attrset.h"
@@ -125,6 +128,56 @@ TEST_F(Projection, InPlaceSwappedAndEmptyCallsAgree) {
     float keep[1] = {7.0f};
     spron(keep, keep, az, pl, 0);
     EXPECT_EQ(keep[0], 7.0f);
+}
+
+// Several hundred directions over the storage of their input, straight and swapped, with the
+// zenith and plunges past the vertical: bit for bit the point-by-point float values.
+TEST_F(Projection, LongBuffersInPlaceMatchPointByPoint) {
+    constexpr int n = 600;
+    float az[n], pl[n];
+    for (int i = 0; i < n; ++i) {
+        az[i] = 0.0123f * float(i) - 1.0f;
+        pl[i] = 1.7f * std::sin(0.031f * float(i));
+    }
+    pl[7] = -anglerad(3);  // the zenith
+    pl[300] = anglerad(3);
+    for (int proj = 1; proj <= 4; ++proj) {
+        SCOPED_TRACE(proj);
+        choose(proj);
+        float x[n], y[n];
+        for (int i = 0; i < n; ++i) {
+            const bool wulff = proj <= 2;
+            float d = anglerad(3) - pl[i];
+            const float cap = wulff ? wulfparams.cap : schmidtparams.cap;
+            if (cap < d) d = cap;
+            float r;
+            if (wulff) {
+                const float half = 0.5f * d;
+                r = std::tan(half);
+                if (!(std::fabs(r) <= kWulffMaxRadius)) r = half < 0.0f ? -kWulffMaxRadius : kWulffMaxRadius;
+            } else {
+                r = schmidtparams.factor * std::sin(0.5f * d);
+            }
+            float s, c;
+            sincosf(az[i], &s, &c);
+            (proj % 2 == 1 ? x : y)[i] = c * r;
+            (proj % 2 == 1 ? y : x)[i] = s * r;
+        }
+        float a2[n], p2[n], a3[n], p3[n];
+        std::copy(az, az + n, a2);
+        std::copy(pl, pl + n, p2);
+        std::copy(az, az + n, a3);
+        std::copy(pl, pl + n, p3);
+        spron(a2, p2, a2, p2, n);
+        spron(p3, a3, a3, p3, n);
+        for (int i = 0; i < n; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(std::memcmp(&a2[i], &x[i], sizeof(float)), 0) << a2[i] << " " << x[i];
+            EXPECT_EQ(std::memcmp(&p2[i], &y[i], sizeof(float)), 0) << p2[i] << " " << y[i];
+            EXPECT_EQ(std::memcmp(&p3[i], &x[i], sizeof(float)), 0);
+            EXPECT_EQ(std::memcmp(&a3[i], &y[i], sizeof(float)), 0);
+        }
+    }
 }
 
 TEST_F(Projection, StartUpAnnouncesProjectionAndSchmidtFamily) {
