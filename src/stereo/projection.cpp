@@ -16,11 +16,12 @@ namespace {
 const idtriple kSspro{"sspro      ", " 5.3", "07-10-2009"};
 
 // Radius of the Wulff image from half the angular distance d (radians) from the downward
-// vertical, kept finite where the tangent grows without bound (the zenith).
-float wulff_radius(float half) {
-    float r = std::tan(half);
-    if (!(std::fabs(r) <= kWulffMaxRadius)) r = half < 0.0f ? -kWulffMaxRadius : kWulffMaxRadius;
-    return r;
+// vertical and its tangent t, kept finite where the tangent grows without bound (the zenith).
+// Only choices, so that the compiler may do many directions at once.
+float wulff_radius(float half, float t) {
+    const bool finite = std::fabs(t) <= kWulffMaxRadius;
+    const bool below = half < 0.0f;
+    return finite ? t : below ? -kWulffMaxRadius : kWulffMaxRadius;
 }
 
 void no_such_projection(const idtriple& id, int iproj, int width) {
@@ -64,16 +65,17 @@ namespace {
 // arrays.
 constexpr int kBlock = 256;
 
-// Projects n directions with the radius r(d / 2) of the angular distance d from the downward
-// vertical, capped at cap: first output r cos(az), second r sin(az). Each block goes through
-// passes that do one thing each, so that no value is kept across a library call: the half
-// distances, the radii, the cosines and sines, the products. The inputs are read into local
+// Projects n directions with the radius r = finish(d / 2, f(d / 2)) of the angular distance d
+// from the downward vertical, capped at cap: first output r cos(az), second r sin(az), f the
+// library function of the family. Each block goes through passes that do one thing each, so
+// that no value is kept across a library call: the half distances, f of them, the cosines and
+// sines, the radii and products. The inputs are read into local
 // arrays before x and y are written, so the outputs may be the storage of the inputs.
-template <class Radius>
+template <class Function, class Finish>
 void project_family(float* x, float* y, const float* az, const float* pl, int n, float cap,
-                    Radius radius) {
+                    Function f, Finish finish) {
     const float halfpi = anglerad(3);
-    float half[kBlock], r[kBlock], c[kBlock], s[kBlock];
+    float half[kBlock], fh[kBlock], c[kBlock], s[kBlock];
     for (int i0 = 0; i0 < n; i0 += kBlock) {
         const int m = n - i0 < kBlock ? n - i0 : kBlock;
         for (int j = 0; j < m; ++j) {
@@ -81,13 +83,14 @@ void project_family(float* x, float* y, const float* az, const float* pl, int n,
             if (cap < d) d = cap;
             half[j] = 0.5f * d;
         }
-        for (int j = 0; j < m; ++j) r[j] = radius(half[j]);
+        for (int j = 0; j < m; ++j) fh[j] = f(half[j]);
         // Straight into the arrays: std::cos and std::sin of the same angle would become this
         // call with results passed through the stack.
         for (int j = 0; j < m; ++j) sincosf(az[i0 + j], &s[j], &c[j]);
         for (int j = 0; j < m; ++j) {
-            x[i0 + j] = c[j] * r[j];
-            y[i0 + j] = s[j] * r[j];
+            const float r = finish(half[j], fh[j]);
+            x[i0 + j] = c[j] * r;
+            y[i0 + j] = s[j] * r;
         }
     }
 }
@@ -95,13 +98,15 @@ void project_family(float* x, float* y, const float* az, const float* pl, int n,
 }  // namespace
 
 void wulfn(float* x, float* y, const float* az, const float* pl, const int& n) {
-    project_family(x, y, az, pl, n, wulfparams.cap, wulff_radius);
+    project_family(
+        x, y, az, pl, n, wulfparams.cap, [](float half) { return std::tan(half); }, wulff_radius);
 }
 
 void schmidtn(float* x, float* y, const float* az, const float* pl, const int& n) {
     const float factor = schmidtparams.factor;
-    project_family(x, y, az, pl, n, schmidtparams.cap,
-                   [factor](float half) { return factor * std::sin(half); });
+    project_family(
+        x, y, az, pl, n, schmidtparams.cap, [](float half) { return std::sin(half); },
+        [factor](float, float sine) { return factor * sine; });
 }
 
 void spron(float* x, float* y, const float* az, const float* pl, const int& n) {
