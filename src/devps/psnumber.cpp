@@ -69,22 +69,20 @@ int int_digits(float v) {
     return v >= kDigits.thr[k] ? k + 1 : k;
 }
 
-// The values x >= 1 that real2charf1 gives n = 1..3 integer digits (x - slack >= 1, then
-// 1 + int(log10_like(x + slack)) = n) form the range [from[n], to[n]): both conditions, once
-// true, stay true for larger x.
-struct short_ranges {
-    float from[4], to[4];
-    short_ranges() {
-        auto digits = [](float x) { return x - kSlack >= 1.0f ? int_digits(x + kSlack) : 0; };
-        from[0] = to[0] = 0.0f;
-        for (int n = 1; n <= 3; ++n) {
-            from[n] = first_float(1.0f, 1.0e4f, [&](float x) { return digits(x) >= n; });
-            to[n] = first_float(1.0f, 1.0e4f, [&](float x) { return digits(x) >= n + 1; });
-        }
+// The integer digits that real2charf1 gives a value 0 <= x < 1e4: 1, and one more from each of
+// step[1], step[2], step[3] on (1 while x - slack < 1, else 1 + int(log10_like(x + slack)),
+// which grows with x).
+struct digit_steps {
+    float step[4];
+    digit_steps() {
+        auto digits = [](float x) { return x - kSlack >= 1.0f ? int_digits(x + kSlack) : 1; };
+        step[0] = 0.0f;
+        for (int n = 1; n <= 3; ++n)
+            step[n] = first_float(1.0f, 1.0e4f, [&](float x) { return digits(x) > n; });
     }
 };
 
-const short_ranges kShort;
+const digit_steps kSteps;
 
 constexpr int kMax = 10;
 constexpr char kPairs[] =
@@ -204,89 +202,127 @@ int wide_fix(char* out, float x, int k, bool neg) {
     return nchar;
 }
 
-// |x| * 100 rounded to an integer, halves away from zero, exactly, for x of bits `bits` with
-// 1 <= x < 1000: x is m * 2^-s with an integer m < 2^24 and 14 <= s <= 23, so m * 100 < 2^31;
-// the rounding drops s - 1 bits and then halves with the last of them added.
-inline uint32_t hundredths(uint32_t bits) {
-    const uint32_t twice = (((bits & 0x7fffffu) | 0x800000u) * 100u) >> (149 - (bits >> 23));
-    return (twice + 1) >> 1;
-}
-
 inline uint32_t bits_of(float x) {
     uint32_t bits;
     std::memcpy(&bits, &x, 4);
     return bits;
 }
 
-// The shortest road of ps_fix2, for the values 1 <= x < 1000 with n = 1..3 integer digits as
-// real2charf1 counts them (x in [kShort.from[n], kShort.to[n])): by the units 0..1023 of the
-// value, their digits with the point behind them in the first four characters ("7.", "42.",
-// "595."), their count, and whether the values that round to the unit reach beyond the range of
-// that count (only a few units next to the range bounds do, and the units from 1000 on, of no
-// count: their values are compared with the bounds).
-struct small_numbers {
-    struct alignas(8) entry {
-        char text[4];
-        uint8_t digits;
-        bool at_bound;
-    };
-    entry unit[1024];
-    // The bit patterns of the road's values, positive floats, are those from `first` on, `span`
-    // of them: they compare as the values do.
-    uint32_t first, span;
-    small_numbers() : unit() {
-        first = bits_of(kShort.from[1]);
-        span = bits_of(kShort.to[3]) - first;
-        for (int v = 0; v < 1024; ++v) {
-            entry& e = unit[v];
-            if (v >= 1000) {
-                e.at_bound = true;  // kShort.from[0] = kShort.to[0]: no value fits
-                continue;
-            }
-            e.digits = uint8_t(v >= 100 ? 3 : v >= 10 ? 2 : 1);
-            int w = v;
-            for (int i = e.digits - 1; i >= 0; --i) {
-                e.text[i] = char('0' + w % 10);
-                w /= 10;
-            }
-            e.text[e.digits] = '.';
-            // With no bound among the unit's values, their count is that of all of them: the
-            // one of v itself, a float that rounds to v.
-            const float x = float(v);
-            e.at_bound = v == 0 || !(x >= kShort.from[e.digits] && x < kShort.to[e.digits]);
-        }
-        // A unit whose values hold a bound b holds b or the float below it.
-        for (int n = 1; n <= 3; ++n) {
-            for (const float b : {kShort.from[n], kShort.to[n]}) {
-                for (const float x : {b, std::nextafter(b, 0.0f)}) {
-                    const uint32_t u = hundredths(bits_of(x)) / 100;
-                    if (u < 1024) unit[u].at_bound = true;
-                }
-            }
-        }
+// The texts of the shortest road are put together in a 64-bit word whose byte i is the
+// character at out + i once the word is stored.
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "texts are built as little-endian words");
+
+// The unit u and the decimals d of x * 100 rounded to an integer 100 u + d, halves up, exactly,
+// for 0 <= x <= 1000: x = m * 2^(e - 150) with an integer m < 2^24 and the exponent field e, so
+// f = x * 2^31 is an integer below 2^41 from e = 119 (x = 2^-8) on, and the float product and
+// its conversion are exact. With t = f + 10737418 (2^31 / 200 = 10737418.24), 100 t + 24 =
+// 100 f + 2^30, so the rounded value is (100 t + 24) >> 31; with t = u * 2^31 + r, r < 2^31, it
+// is 100 u + ((100 r + 24) >> 31), the second term below 100: u is t >> 31 and d is
+// (100 r + 24) >> 31 = (25 r + 6) >> 29. Below 2^-8, where the conversion cuts f, both are 0
+// either way.
+struct hundredths {
+    size_t unit, decimals;
+    explicit hundredths(float x) {
+        const uint64_t t = uint64_t(int64_t(x * 0x1p31f)) + 10737418u;
+        unit = size_t(t >> 31);
+        decimals = size_t(((t & 0x7fffffffu) * 25 + 6) >> 29);
     }
 };
-const small_numbers kSmall;
 
-// The text of ps_fix2 for x of bits `bits`, written where it is used: the shortest road of
-// small_numbers writes the units with the point in one 4-character copy and the two decimals in
-// another; all others take the road of any value.
+// The shortest road of ps_fix2, for the values 0 <= x < kSteps.step[3], by the unit u = 0..999
+// that x rounds to. Its text is the digits of u with the point ("7.", "42.", "595."), then the
+// two decimals, where x has the integer digits of u, i.e. x lies below kSteps.step[digits of
+// u]: where the bit pattern of x, which compares as the value does for positive floats, lies
+// below bound[u]. Beyond (" 9.99", " 99.99") x takes the road of any value, and so does every
+// value of a unit that holds values with fewer digits or of the unit 1000 (bound 0; none does,
+// as the steps lie just below 10, 100 and 1000).
+struct road_table {
+    uint32_t text[1001];   // the digits of u and the point, as a word
+    uint64_t place[1001];  // 256^(digits + 1): a product by it moves the decimals behind the point
+    uint32_t bound[1001];
+    uint8_t len[1001];       // digits + 3, the length of the text
+    uint32_t decimals[100];  // the two decimals of 0..99 with a blank behind them, as a word
+    uint32_t end;            // the bit pattern of kSteps.step[3]: the road's values lie below
+    road_table() : text(), place(), bound(), len() {
+        end = bits_of(kSteps.step[3]);
+        for (int u = 0; u < 1000; ++u) {
+            const int digits = u >= 100 ? 3 : u >= 10 ? 2 : 1;
+            text[u] = uint32_t('.') << (8 * digits);
+            for (int i = digits - 1, w = u; i >= 0; --i, w /= 10)
+                text[u] |= uint32_t('0' + w % 10) << (8 * i);
+            place[u] = uint64_t(1) << (8 * (digits + 1));
+            bound[u] = bits_of(kSteps.step[digits]);
+            len[u] = uint8_t(digits + 3);
+        }
+        for (int n = 1; n <= 2; ++n) {
+            const uint32_t below = hundredths(std::nextafter(kSteps.step[n], 0.0f)).unit;
+            for (uint32_t u = kPow10[n]; u <= below; ++u) bound[u] = 0;
+        }
+        for (int v = 0; v < 100; ++v)
+            decimals[v] = uint32_t(kPairs[2 * v]) | uint32_t(kPairs[2 * v + 1]) << 8 |
+                          uint32_t(' ') << 16;
+    }
+};
+const road_table kRoad;
+
+// A value x of the shortest road (its bit pattern below kRoad.end): its unit and decimals.
+struct road_number : hundredths {
+    explicit road_number(float x) : hundredths(x) {}
+    // Whether the text of the road is that of x, of bits `bits`.
+    bool fits(uint32_t bits) const { return bits < kRoad.bound[unit]; }
+    // Writes the text with a blank behind it in the 8 characters at out, one word; returns the
+    // length of the text.
+    int put(char* out) const {
+        const uint64_t word = kRoad.text[unit] | kRoad.decimals[decimals] * kRoad.place[unit];
+        std::memcpy(out, &word, 8);
+        return kRoad.len[unit];
+    }
+};
+
+// The text of ps_fix2 for x of bits `bits`, written where it is used: on the shortest road where
+// it fits, else on the road of any value.
 [[gnu::always_inline]] inline int fix2(char* out, uint32_t bits) {
     float x;
     std::memcpy(&x, &bits, 4);
-    if (bits - kSmall.first < kSmall.span) {
-        const uint32_t q = hundredths(bits);
-        const uint32_t units = q / 100;
-        const uint32_t fraction = q - 100 * units;
-        const small_numbers::entry& e = kSmall.unit[units];  // q <= 100000
-        const int n = e.digits;
-        if (!e.at_bound || (x >= kShort.from[n] && x < kShort.to[n])) {
-            std::memcpy(out, e.text, 4);
-            std::memcpy(out + n + 1, kPairs + 2 * size_t(fraction), 2);
-            return n + 3;
-        }
+    if (bits < kRoad.end) {
+        const road_number r(x);
+        if (r.fits(bits)) return r.put(out);
     }
     return any_fix2(out, x);
+}
+
+// The line of the point (x, y) of bits bx, by with the tail end_text of end_len characters;
+// returns its end.
+[[gnu::noinline]] char* any_line(char* p, uint32_t bx, uint32_t by, uint64_t end_text,
+                                 size_t end_len) {
+    p += fix2(p, bx);
+    *p++ = ' ';
+    p += fix2(p, by);
+    std::memcpy(p, &end_text, 8);
+    return p + end_len;
+}
+
+// The lines of the points (x[i], y[i]) from i = 0 on, at most n, as long as both values fit the
+// shortest road, from out on; moves out to their end and returns their count. A loop without
+// calls: its values stay in registers.
+[[gnu::noinline]] int road_lines(char*& out, const float* x, const float* y, int n,
+                                 uint64_t end_text, size_t end_len) {
+    char* p = out;
+    const float* const first = x;
+    for (const float* const end = x + n; x != end; ++x, ++y) {
+        const uint32_t bx = bits_of(*x), by = bits_of(*y);
+        if (bx >= kRoad.end || by >= kRoad.end) break;
+        const road_number rx(*x), ry(*y);
+        if (!rx.fits(bx) || !ry.fits(by)) break;
+        // Each word covers the rest of the one before: the blank and the rest of x's word are
+        // written over by y's, the rest of y's by the tail.
+        p += rx.put(p) + 1;
+        p += ry.put(p);
+        std::memcpy(p, &end_text, 8);
+        p += end_len;
+    }
+    out = p;
+    return int(x - first);
 }
 
 }  // namespace
@@ -295,20 +331,26 @@ int ps_fix2(char* out, float x) { return fix2(out, bits_of(x)); }
 
 int ps_fix2_lines(char*& out, const float* x, const float* y, int n, float limit,
                   const char (&tail)[8], int taillen) {
-    // |v| <= limit, a NaN excluded, is the magnitude's bit pattern not above that of limit.
+    // |v| <= limit, a NaN excluded, is the magnitude's bit pattern not above that of limit. The
+    // values of the shortest road lie below kSteps.step[3]: within a limit from there on.
     const uint32_t most = bits_of(limit);
+    const bool road = limit >= kSteps.step[3];
+    // Read once: the stores of the texts could change the tail as far as the compiler knows.
+    uint64_t end_text;
+    std::memcpy(&end_text, tail, 8);
+    const size_t end_len = size_t(taillen);
     char* p = out;
-    const float* const end = x + (n > 0 ? n : 0);
-    const float* const first = x;
-    for (; x != end; ++x, ++y) {
-        const uint32_t bx = bits_of(*x), by = bits_of(*y);
+    int i = 0;
+    while (i < n) {
+        if (road) {
+            i += road_lines(p, x + i, y + i, n - i, end_text, end_len);
+            if (i == n) break;
+        }
+        const uint32_t bx = bits_of(x[i]), by = bits_of(y[i]);
         if ((bx & 0x7fffffffu) > most || (by & 0x7fffffffu) > most) break;
-        p += fix2(p, bx);
-        *p++ = ' ';
-        p += fix2(p, by);
-        std::memcpy(p, tail, 8);
-        p += taillen;
+        p = any_line(p, bx, by, end_text, end_len);
+        ++i;
     }
     out = p;
-    return int(x - first);
+    return i;
 }

@@ -2,11 +2,13 @@
 #pragma once
 
 // Writes x as the shortest fixed-point text with two decimals in at most 10 characters (the
-// text of real2charf1 with 2 decimals and 10 characters) at out; returns its length.
-// Finite values up to 9.9e7 in magnitude take a fast path without allocation.
+// text of real2charf1 with 2 decimals and 10 characters) at out; returns its length. It stores
+// nothing beyond the 10 characters from out. Finite values up to 9.9e7 in magnitude take a fast
+// path without allocation.
 int ps_fix2(char* out, float x);
 
-// The most characters of a line of ps_fix2_lines; it stores none beyond its line.
+// The most characters of a line of ps_fix2_lines; its stores for a line reach no further from
+// the line's start.
 constexpr int kPsLineMax = 29;
 
 // Writes the lines "x y op" of the points (x[i], y[i]) from i = 0 on, at most n of them, from

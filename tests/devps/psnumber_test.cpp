@@ -127,6 +127,13 @@ TEST(PsNumber, TextsOfFixedValuesInBothPaths) {
         EXPECT_EQ(fast(c.x), c.text) << c.x;
         EXPECT_EQ(general(c.x), c.text) << c.x;
     }
+    // ps_fix2 stores nothing beyond the 10 characters from out.
+    for (const auto& c : cases) {
+        char b[16];
+        std::memset(b, '#', sizeof b);
+        ps_fix2(b, c.x);
+        EXPECT_EQ(std::string(b + 10, 6), "######") << c.x;
+    }
 }
 
 // The fast path must give real2charf1's text for every float it takes: random values of all
@@ -206,6 +213,7 @@ const float_ranges kRoad{{0.995f, 2.0f}, {8.99f, 11.0f}, {98.99f, 101.0f}, {998.
 TEST(PsNumber, BoundaryClassesEqualGeneralConversion) {
     const float widths[] = {1.0f, 10.0f, 100.0f, 1000.0f, 1.0e4f, 1.0e5f, 1.0e6f, 1.0e7f, 1.0e8f};
     const int64_t kNear = 4096;  // float steps either side of a width step
+    constexpr int64_t kBelowHundredth = 0x3c23d70a / 1024;  // 0x3c23d70a: the bits of 0.01
     const value_class classes[] = {
         {"exact halves of hundredths, j/8 for odd j, |x| < 8192, and their neighbours",
          3 * 2 * 32768,
@@ -255,6 +263,13 @@ TEST(PsNumber, BoundaryClassesEqualGeneralConversion) {
         {"every float of the units next to the digit-count steps of the values 1 to 999.99 "
          "(0.995 to 2, 8.99 to 11, 98.99 to 101, 998.99 to 1000.01)",
          kRoad.count, [](int64_t i) { return kRoad.value(i); }},
+        {"the low end of the shortest road: every 1024th float below 0.01 and every float "
+         "within 65536 of 2^-8 (from where x * 2^31 is an integer)",
+         kBelowHundredth + 2 * 65536,
+         [](int64_t i) {
+             return i < kBelowHundredth ? from_bits(uint32_t(i * 1024))
+                                        : ulps_from(0.00390625f, i - kBelowHundredth - 65536);
+         }},
         {"the clamping bounds +-9.9e7 with their neighbours", 2 * (2 * kNear + 1),
          [&](int64_t i) {
              const float b = i % 2 ? -9.9e7f : 9.9e7f;
@@ -299,6 +314,7 @@ TEST(PsNumber, LinesOfPointsStopBeforeAPointBeyondTheLimit) {
         int taillen;
         int written;
         const char* text;
+        float limit = 9.9e7f;
     } cases[] = {
         {{595.28f, 9.992f, -0.004f},
          {1.0f, 9.999f, 1234567.5f},
@@ -314,12 +330,22 @@ TEST(PsNumber, LinesOfPointsStopBeforeAPointBeyondTheLimit) {
         {{inf}, {0.0f}, 1, kTail, 3, 0, ""},
         {{7.0f}, {nan}, 1, kTail, 3, 0, ""},
         {{1.0f}, {2.0f}, 0, kTail, 3, 0, ""},
+        {{1.5f, 2.5f, 3.5f},
+         {99.992f, -1.0f, 0.0f},
+         3,
+         kTail,
+         3,
+         3,
+         "1.50  99.99 L\n2.50 -1.00 L\n3.50 0.00 L\n"},
+        {{1.0f, 600.0f}, {2.0f, 3.0f}, 2, kTail, 3, 1, "1.00 2.00 L\n", 500.0f},
+        {{0.0f, -0.0f, 0.01f}, {-0.0f, 0.0f, 0.0f}, 3, kTail, 3, 2,
+         "0.00 0.00 L\n0.00 0.00 L\n", 0.0f},
     };
     for (const auto& c : cases) {
         char out[4 * kPsLineMax] = {};
         char* end = out;
         const int written =
-            ps_fix2_lines(end, c.x.data(), c.y.data(), c.n, 9.9e7f, c.tail, c.taillen);
+            ps_fix2_lines(end, c.x.data(), c.y.data(), c.n, c.limit, c.tail, c.taillen);
         EXPECT_EQ(written, c.written) << c.text;
         EXPECT_EQ(std::string(out, size_t(end - out)), c.text);
     }
