@@ -2,6 +2,7 @@
 #include "psnumber.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -308,11 +309,15 @@ struct road_number : hundredths {
 [[gnu::noinline]] int road_lines(char*& out, const float* x, const float* y, int n,
                                  uint64_t end_text, size_t end_len) {
     char* p = out;
-    const float* const first = x;
-    for (const float* const end = x + n; x != end; ++x, ++y) {
-        const uint32_t bx = bits_of(*x), by = bits_of(*y);
-        if (bx >= kRoad.end || by >= kRoad.end) break;
-        const road_number rx(*x), ry(*y);
+    const uint32_t road_end = kRoad.end;  // read once: the stores may alias it as far as known
+    // k counts from -n up to 0 along the ends of x and y: its step and its test are one.
+    const float* const x_end = x + n;
+    const float* const y_end = y + n;
+    std::ptrdiff_t k = -std::ptrdiff_t(n);
+    for (; k != 0; ++k) {
+        const uint32_t bx = bits_of(x_end[k]), by = bits_of(y_end[k]);
+        if (bx >= road_end || by >= road_end) break;
+        const road_number rx(x_end[k]), ry(y_end[k]);
         if (!rx.fits(bx) || !ry.fits(by)) break;
         // Each word covers the rest of the one before: the blank and the rest of x's word are
         // written over by y's, the rest of y's by the tail.
@@ -322,7 +327,7 @@ struct road_number : hundredths {
         p += end_len;
     }
     out = p;
-    return int(x - first);
+    return int(n + k);
 }
 
 }  // namespace
