@@ -235,8 +235,8 @@ struct hundredths {
 // two decimals, where x has the integer digits of u, i.e. x lies below kSteps.step[digits of
 // u]: where the bit pattern of x, which compares as the value does for positive floats, lies
 // below bound[u]. Beyond (" 9.99", " 99.99") x takes the road of any value, and so does every
-// value of a unit that holds values with fewer digits or of the unit 1000 (bound 0; none does,
-// as the steps lie just below 10, 100 and 1000).
+// value of a unit that holds values with fewer digits (bound 0; none does, as the steps lie just
+// below 10 and 100). The unit 1000, beyond the last step, has bound 0 too.
 struct road_table {
     uint32_t text[1001];   // the digits of u and the point, as a word
     uint64_t place[1001];  // 256^(digits + 1): a product by it moves the decimals behind the point
