@@ -24,23 +24,25 @@ command -v gmt > /dev/null && has_gmt=1
 # Start and end of each run in seconds (bash's clock, read without starting a process). The
 # program and cat take turns, first each replacing its file of the run before (as a repeated
 # plot replaces its file: the kernel then first frees the old file's pages), then each writing
-# a new file (the old one removed outside the timing). psxy, a hundred times slower, runs after.
+# a new file (the old one removed outside the timing). psxy, a hundred times slower, runs among
+# the first turns, once every few of them, so that all three meet the machine in one state; its
+# plot goes to /dev/null (writing it is a few ms of psxy's time), so that its file's disk
+# traffic does not slow the turns after it.
 : > t_prog; : > t_cat; : > t_prog_new; : > t_cat_new; : > t_gmt
+gmt_every=$(( runs / gmt_runs ))
 for i in $(seq "$runs"); do
   t0=$EPOCHREALTIME; "$prog" < session.txt > /dev/null; echo "$t0 $EPOCHREALTIME" >> t_prog
   t0=$EPOCHREALTIME; cat net.ps > copy.ps; echo "$t0 $EPOCHREALTIME" >> t_cat
+  if [ $has_gmt = 1 ] && [ $(( i % gmt_every )) = 0 ] && [ $(( i / gmt_every )) -le $gmt_runs ]; then
+    t0=$EPOCHREALTIME
+    gmt psxy pts.txt -R0/595/0/842 -Jx1p -W0.57p -P --PROJ_ELLIPSOID=sphere > /dev/null 2>&1
+    echo "$t0 $EPOCHREALTIME" >> t_gmt
+  fi
 done
 for i in $(seq "$runs"); do
   rm -f net.ps; t0=$EPOCHREALTIME; "$prog" < session.txt > /dev/null; echo "$t0 $EPOCHREALTIME" >> t_prog_new
   rm -f copy.ps; t0=$EPOCHREALTIME; cat net.ps > copy.ps; echo "$t0 $EPOCHREALTIME" >> t_cat_new
 done
-if [ $has_gmt = 1 ]; then
-  for i in $(seq $gmt_runs); do
-    t0=$EPOCHREALTIME
-    gmt psxy pts.txt -R0/595/0/842 -Jx1p -W0.57p -P --PROJ_ELLIPSOID=sphere > gmt.ps 2> /dev/null
-    echo "$t0 $EPOCHREALTIME" >> t_gmt
-  done
-fi
 
 # Median duration of the runs in a file, microseconds.
 median() {
