@@ -17,7 +17,9 @@ namespace {
 
 constexpr size_t kMaxLine = 65536;  // longer input lines are cut; the rest is consumed
 constexpr int kMaxUnits = 100;
-constexpr size_t kWriteBuffer = 1 << 16;
+// The write buffer of a unit: written files go out in pieces of this size (larger pieces cost
+// the kernel less per byte; beyond this the gain is lost in the buffer's own page faults).
+constexpr size_t kWriteBuffer = size_t(1) << 18;
 
 struct file_unit {
     FILE* f = nullptr;
@@ -27,6 +29,9 @@ struct file_unit {
     uway way = uway::read;
     bool failed = false;
     bool durable = false;  // uclose forces the temporary's content to disk before the rename
+    // The stream's buffer while a written file is open; freed by uclose only, so that a stream
+    // still open when the program exits keeps it for the final flush.
+    char* buffer = nullptr;
 };
 
 file_unit g_files[kMaxUnits];
@@ -35,7 +40,6 @@ struct temporary_name {
     char path[4096];
     volatile sig_atomic_t set;
 } g_temporaries[kMaxUnits];
-char g_buffers[kMaxUnits][kWriteBuffer];  // the write buffer of each unit
 std::string g_confine;
 std::string g_progname = "tavernolisk";
 
@@ -284,7 +288,10 @@ bool ufopen(int unit, const std::string& path, uway way) {
         if (!target.empty()) std::remove(real.c_str());
         return false;
     }
-    if (way != uway::read) std::setvbuf(f, g_buffers[unit], _IOFBF, kWriteBuffer);
+    if (way != uway::read) {
+        u->buffer = new char[kWriteBuffer];
+        std::setvbuf(f, u->buffer, _IOFBF, kWriteBuffer);
+    }
     if (!target.empty() && real.size() < sizeof g_temporaries[unit].path) {
         std::memcpy(g_temporaries[unit].path, real.c_str(), real.size() + 1);
         std::atomic_signal_fence(std::memory_order_seq_cst);  // the name is whole before it is set
@@ -335,6 +342,7 @@ bool uclose(int unit) {
         if (!ok) std::remove(u->real.c_str());
         g_temporaries[unit].set = 0;
     }
+    delete[] u->buffer;
     *u = file_unit{};
     return ok;
 }
