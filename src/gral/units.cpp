@@ -1,6 +1,7 @@
 // Console and file units over stdio, with an in-memory console for tests.
 #include "units.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -20,6 +21,11 @@ constexpr int kMaxUnits = 100;
 // The write buffer of a unit: written files go out in pieces of this size (larger pieces cost
 // the kernel less per byte; beyond this the gain is lost in the buffer's own page faults).
 constexpr size_t kWriteBuffer = size_t(1) << 18;
+// A temporary that goes over an existing file is sent to disk by the file system at the rename
+// that replaces the file, so that a crash cannot leave the name without either content. Its
+// writing is started as it grows instead, every this many bytes: the disk then works while the
+// program computes the rest, and at the rename only the last part is still to be written.
+constexpr size_t kWritebackStep = size_t(2) << 20;
 
 struct file_unit {
     FILE* f = nullptr;
@@ -32,6 +38,9 @@ struct file_unit {
     // The stream's buffer while a written file is open; freed by uclose only, so that a stream
     // still open when the program exits keeps it for the final flush.
     char* buffer = nullptr;
+    bool replaces = false;  // a temporary going over an existing file (see kWritebackStep)
+    size_t unstarted = 0;   // bytes written since the writing was last started
+    off_t started = 0;      // the bytes of the file whose writing has been started
 };
 
 file_unit g_files[kMaxUnits];
@@ -219,6 +228,20 @@ FILE* open_temporary(const std::string& target, uway way, std::string& temp) {
     return f;
 }
 
+// Starts the writing to disk of the unit's whole pages not yet started (the last page still
+// grows); a file system that cannot is left to write them in its own time.
+void start_writeback(file_unit& u) {
+    u.unstarted = 0;
+    if (std::fflush(u.f) != 0) {
+        u.failed = true;
+        return;
+    }
+    const off_t end = ftello(u.f) & ~off_t(4095);
+    if (end > u.started &&
+        sync_file_range(fileno(u.f), u.started, end - u.started, SYNC_FILE_RANGE_WRITE) == 0)
+        u.started = end;
+}
+
 }  // namespace
 
 void uwrite(int unit, const char* s, size_t n) {
@@ -229,6 +252,7 @@ void uwrite(int unit, const char* s, size_t n) {
     file_unit* u = file_of(unit);
     if (!u || !u->f || u->way == uway::read) return;
     if (std::fwrite(s, 1, n, u->f) != n || std::fputc('\n', u->f) == EOF) u->failed = true;
+    if (u->replaces && (u->unstarted += n + 1) >= kWritebackStep) start_writeback(*u);
 }
 
 ustat uread(int unit, std::string& line) {
@@ -303,6 +327,7 @@ bool ufopen(int unit, const std::string& path, uway way) {
     u->target = target;
     u->way = way;
     u->failed = false;
+    u->replaces = !target.empty() && exists;
     return true;
 }
 

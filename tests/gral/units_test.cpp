@@ -167,6 +167,52 @@ TEST(Units, AppendWritesAfterTheOldContentAndKeepsItOnAFailure) {
     EXPECT_EQ(folder_names("adir"), (std::vector<std::string>{"a.ps", "b.ps"}));
 }
 
+namespace {
+// Lines "<tag> <i>" for i = 0..count-1, each as uwrite ends it.
+std::string numbered_lines(const std::string& tag, int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += tag + " " + std::to_string(i) + "\n";
+    return text;
+}
+
+void write_numbered_lines(int unit, const std::string& tag, int count) {
+    for (int i = 0; i < count; ++i) uwrite(unit, tag + " " + std::to_string(i));
+}
+}  // namespace
+
+// Files of several MiB over an existing file have their writing started while they grow: every
+// byte still arrives in order, the old file stays until the close and after a failure.
+TEST(Units, LargeFilesOverOldOnesKeepEveryByte) {
+    ASSERT_EQ(system("rm -rf ldir && mkdir ldir"), 0);
+    const int old_lines = 200000, new_lines = 350000;  // about 3 and 5 MiB
+    const std::string old_text = numbered_lines("old", old_lines);
+    write_file("ldir/net.ps", old_text);
+
+    ASSERT_TRUE(ufopen(25, "ldir/net.ps", uway::replace));
+    write_numbered_lines(25, "585.25 297.50 L", new_lines);
+    EXPECT_EQ(read_file("ldir/net.ps"), old_text);
+    EXPECT_TRUE(uclose(25));
+    const std::string new_text = numbered_lines("585.25 297.50 L", new_lines);
+    EXPECT_EQ(read_file("ldir/net.ps"), new_text);
+
+    ASSERT_TRUE(ufopen(25, "ldir/net.ps", uway::append));
+    write_numbered_lines(25, "more", old_lines);
+    EXPECT_TRUE(uclose(25));
+    EXPECT_EQ(read_file("ldir/net.ps"), new_text + numbered_lines("more", old_lines));
+
+    write_file("ldir/net.ps", old_text);
+    bool closed;
+    {
+        file_size_limit limit(4 << 20);  // the write fails after the first starts
+        ASSERT_TRUE(ufopen(25, "ldir/net.ps", uway::replace));
+        write_numbered_lines(25, "585.25 297.50 L", new_lines);
+        closed = uclose(25);
+    }
+    EXPECT_FALSE(closed);
+    EXPECT_EQ(read_file("ldir/net.ps"), old_text);
+    EXPECT_EQ(folder_names("ldir"), (std::vector<std::string>{"net.ps"}));
+}
+
 TEST(Units, TemporariesCanBeRemovedAtOnce) {
     ASSERT_EQ(system("rm -rf tdir && mkdir tdir"), 0);
     write_file("tdir/keep.ps", "old\n");
