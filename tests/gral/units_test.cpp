@@ -184,7 +184,7 @@ void write_numbered_lines(int unit, const std::string& tag, int count) {
 // byte still arrives in order, the old file stays until the close and after a failure.
 TEST(Units, LargeFilesOverOldOnesKeepEveryByte) {
     ASSERT_EQ(system("rm -rf ldir && mkdir ldir"), 0);
-    const int old_lines = 200000, new_lines = 350000;  // about 3 and 5 MiB
+    const int old_lines = 200000, new_lines = 350000;  // about 2 and 7.5 MiB
     const std::string old_text = numbered_lines("old", old_lines);
     write_file("ldir/net.ps", old_text);
 
