@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "runend.h"
 
@@ -313,8 +314,9 @@ bool ufopen(int unit, const std::string& path, uway way) {
         return false;
     }
     if (way != uway::read) {
-        u->buffer = new char[kWriteBuffer];
-        std::setvbuf(f, u->buffer, _IOFBF, kWriteBuffer);
+        // Without the memory for it the stream keeps a buffer of its own choosing.
+        u->buffer = new (std::nothrow) char[kWriteBuffer];
+        if (u->buffer) std::setvbuf(f, u->buffer, _IOFBF, kWriteBuffer);
     }
     if (!target.empty() && real.size() < sizeof g_temporaries[unit].path) {
         std::memcpy(g_temporaries[unit].path, real.c_str(), real.size() + 1);
