@@ -49,8 +49,8 @@ bool off_unit(float x, float y, float z) {
 
 // Points are taken in blocks: first the unit-length check and the quotients y / x of a whole
 // block, which the compiler may do several points at a time, then the library calls. Point j
-// is read before lon[j] and lat[j] are written, so that lon and lat may be the storage of vx
-// and vy; vz is read after lon[j] is written.
+// is read before lon[j] and lat[j] are written, so that lon and lat may be the storage of any
+// of the inputs.
 void cc2lln(float* lon, float* lat, const float* vx, const float* vy, const float* vz,
             const int& n) {
     const int count = n;
@@ -76,7 +76,8 @@ void cc2lln(float* lon, float* lat, const float* vx, const float* vy, const floa
                 float xj = x[j], yj = y[j], zj = z[j];
                 if (off_unit(xj, yj, zj)) {
                     const float r = std::sqrt(squared_length(xj, yj, zj));
-                    if (std::fabs(r - 1.0f) > 0.0001f) not_unitary(count, i0 + j + 1, xj, yj, zj, r);
+                    if (std::fabs(r - 1.0f) > 0.0001f)
+                        not_unitary(count, i0 + j + 1, xj, yj, zj, r);
                     xj = xj / r;
                     yj = yj / r;
                     zj = zj / r;
@@ -94,8 +95,9 @@ void cc2lln(float* lon, float* lat, const float* vx, const float* vy, const floa
         float* la = lat + i0;
         for (int j = 0; j < m; ++j) {
             const float a = std::atan(q[j]);
+            const float b = std::asin(z[j]);
             lo[j] = longitude(x[j], y[j], a, pi, halfpi);
-            la[j] = std::asin(z[j]);
+            la[j] = b;
         }
     }
 }

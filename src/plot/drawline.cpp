@@ -48,8 +48,7 @@ void usline(const float* x, const float* y, const int& n) {
         const int first = is;
         int nout = 0;
         if (!next_chunk(nb, nout, n, is)) return;
-        // Nothing to draw (n < 1), or no file or window to draw into.
-        if (nout < 1 || !iocom.lplotopen) return;
+        if (!iocom.lplotopen) return;  // no file or window to draw into
         us2de(pltbuff1.xdevbuff, pltbuff1.ydevbuff, x + first - 1, y + first - 1, nout);
         deline(pltbuff1.xdevbuff, pltbuff1.ydevbuff, nout);
     } while (is < n);
