@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <new>
 
 #include "runend.h"
@@ -201,10 +202,15 @@ bool copy_into(const std::string& path, FILE* f) {
     return ok;
 }
 
+// Gives a written stream the buffer of its unit (when there is one), before anything is written.
+void use_buffer(FILE* f, char* buffer) {
+    if (f && buffer) std::setvbuf(f, buffer, _IOFBF, kWriteBuffer);
+}
+
 // Opens a temporary file in the folder of target for `replace` or `append`: created new and
-// private, then given target's permission bits (or those of a new file), and for `append`
-// filled with target's content. The temporary's path goes into temp.
-FILE* open_temporary(const std::string& target, uway way, std::string& temp) {
+// private, then given target's permission bits (or those of a new file) and the buffer, and for
+// `append` filled with target's content. The temporary's path goes into temp.
+FILE* open_temporary(const std::string& target, uway way, std::string& temp, char* buffer) {
     std::string dir, name;
     split_path(target, dir, name);
     temp = dir + "/." + name + ".XXXXXX";
@@ -219,6 +225,7 @@ FILE* open_temporary(const std::string& target, uway way, std::string& temp) {
         mode = 0666 & ~mask;
     }
     FILE* f = fchmod(fd, mode) == 0 ? fdopen(fd, "wb") : nullptr;
+    use_buffer(f, buffer);
     if (!f) {
         close(fd);
     } else if (way == uway::append && exists && !copy_into(target, f)) {
@@ -299,12 +306,18 @@ bool ufopen(int unit, const std::string& path, uway way) {
     const bool exists = stat(real.c_str(), &st) == 0;
     if (exists && !S_ISREG(st.st_mode) && (way == uway::read || !S_ISCHR(st.st_mode))) return false;
     const bool direct = way == uway::read || way == uway::write || (exists && S_ISCHR(st.st_mode));
+    // Without the memory for it a written stream keeps a buffer of its own choosing.
+    std::unique_ptr<char[]> buffer(way == uway::read ? nullptr
+                                                     : new (std::nothrow) char[kWriteBuffer]);
     FILE* f;
     if (direct) {
         f = std::fopen(real.c_str(), way == uway::read ? "rb" : "wb");
+        use_buffer(f, buffer.get());
     } else {
         target = written_file(real);
-        f = open_temporary(target, way, real);
+        // A file that may not be written is not replaced either (errno tells why).
+        if (exists && access(target.c_str(), W_OK) != 0) return false;
+        f = open_temporary(target, way, real, buffer.get());
     }
     if (!f) return false;
     if (fstat(fileno(f), &st) != 0 || (way == uway::read && !S_ISREG(st.st_mode)) ||
@@ -313,17 +326,13 @@ bool ufopen(int unit, const std::string& path, uway way) {
         if (!target.empty()) std::remove(real.c_str());
         return false;
     }
-    if (way != uway::read) {
-        // Without the memory for it the stream keeps a buffer of its own choosing.
-        u->buffer = new (std::nothrow) char[kWriteBuffer];
-        if (u->buffer) std::setvbuf(f, u->buffer, _IOFBF, kWriteBuffer);
-    }
     if (!target.empty() && real.size() < sizeof g_temporaries[unit].path) {
         std::memcpy(g_temporaries[unit].path, real.c_str(), real.size() + 1);
         std::atomic_signal_fence(std::memory_order_seq_cst);  // the name is whole before it is set
         g_temporaries[unit].set = 1;
     }
     u->f = f;
+    u->buffer = buffer.release();
     u->path = path;
     u->real = real;
     u->target = target;

@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <cstdlib>
 #include <vector>
@@ -248,4 +251,28 @@ TEST(Units, MessagesCarryTheProgramNameSetOnce) {
     EXPECT_EQ(t.err, "stereonet: a notice\nstereonet: end of input; the run is ended\n");
     t = run_console("", [] { endrun(2, "run stopped"); });
     EXPECT_EQ(t.err, "tavernolisk: run stopped\n");
+}
+
+// A file its owner protected from writing is not replaced through a temporary either: the open
+// fails with the system's reason and the file stays. Run as an ordinary user (the super-user
+// passes every permission, so a child takes the user nobody).
+TEST(Units, WriteProtectedFilesAreNotReplaced) {
+    ASSERT_EQ(system("rm -rf wdir && mkdir wdir && chmod 0777 wdir"), 0);
+    write_file("wdir/kept.ps", "old\n");
+    chmod("wdir/kept.ps", 0444);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (geteuid() == 0 && setuid(65534) != 0) _exit(3);
+        const bool replaced = ufopen(26, "wdir/kept.ps", uway::replace);
+        const int why = errno;
+        const bool appended = ufopen(26, "wdir/kept.ps", uway::append);
+        _exit(replaced || appended ? 1 : why == EACCES ? 0 : 2);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(read_file("wdir/kept.ps"), "old\n");
+    EXPECT_EQ(folder_names("wdir"), (std::vector<std::string>{"kept.ps"}));
 }
