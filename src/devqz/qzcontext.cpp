@@ -57,11 +57,12 @@ int macroman_to_utf8(const char* s, int n, char* out) {
 
 double image_y(const qz_context* c, float y) { return double(c->w->height) - double(y); }
 
-// A coordinate that is not finite becomes a far one (a NaN a far negative one), so that Cairo
-// never gets it.
-float finite(float v) {
+// A coordinate beyond a far bound, or not finite, becomes that far bound on its side (a NaN
+// the far negative one), so that Cairo, whose fixed-point coordinates wrap beyond about 8e6
+// pixels, never gets it.
+float on_canvas(float v) {
     constexpr float kFar = 1.0e6f;  // pixels: off any window, well inside Cairo's range
-    return std::isfinite(v) ? v : v > 0.0f ? kFar : -kFar;
+    return v > kFar ? kFar : v >= -kFar ? v : -kFar;
 }
 
 void use_colour(qz_context* c, const float* rgba) {
@@ -165,13 +166,13 @@ void qz_set_fill_rgb(qz_context* c, float r, float g, float b, float a) {
 void qz_begin_path(qz_context* c) { end_path(c); }
 
 void qz_move_to(qz_context* c, float x, float y) {
-    x = finite(x), y = finite(y);
+    x = on_canvas(x), y = on_canvas(y);
     cairo_move_to(c->cr, x, image_y(c, y));
     note_point(c, x, image_y(c, y));
 }
 
 void qz_line_to(qz_context* c, float x, float y) {
-    x = finite(x), y = finite(y);
+    x = on_canvas(x), y = on_canvas(y);
     cairo_line_to(c->cr, x, image_y(c, y));
     note_point(c, x, image_y(c, y));
 }
@@ -218,7 +219,9 @@ float qz_context_font_size(const qz_context* c) { return c->font_size; }
 
 float qz_context_line_width(const qz_context* c) { return float(cairo_get_line_width(c->cr)); }
 
-void qz_set_text_position(qz_context* c, float x, float y) { c->tx = finite(x), c->ty = finite(y); }
+void qz_set_text_position(qz_context* c, float x, float y) {
+    c->tx = on_canvas(x), c->ty = on_canvas(y);
+}
 
 qz_point qz_get_text_position(qz_context* c) { return {c->tx, c->ty}; }
 
@@ -229,7 +232,7 @@ void qz_show_text(qz_context* c, const char* s, int n) {
 }
 
 void qz_show_text_at(qz_context* c, float x, float y, const char* s, int n) {
-    x = finite(x), y = finite(y);
+    x = on_canvas(x), y = on_canvas(y);
     qz_point adv = show_bytes(c, x, y, s, n);
     c->tx = x + adv.x;
     c->ty = y + adv.y;

@@ -162,6 +162,23 @@ TEST_F(QzLayer, NonFiniteCoordinatesAreFarPoints) {
     qz_window_dispose(w);
 }
 
+// Far finite coordinates are bounded as well: a line wholly beyond the window leaves it white,
+// and a line to a point far beyond its edge runs straight to that edge.
+TEST_F(QzLayer, FarFiniteCoordinatesAreBounded) {
+    qz_window* w = qz_window_create(qz_rect{100, 100, 300, 400});
+    qz_context* c = qz_context_begin(qz_window_port(w));
+    qz_set_antialias(c, false);
+    stroke(c, 3, 1.0e7f, 50, 2.0e7f, 150);
+    int dark = 0;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 300; ++x) dark += qz_window_pixel(w, x, y) != 0xffffffu;
+    EXPECT_EQ(dark, 0);
+    stroke(c, 3, 20, 60, 1.0e8f, 60);  // row 140 from the top
+    for (int x = 30; x < 300; x += 30) EXPECT_EQ(qz_window_pixel(w, x, 140), 0x000000u) << x;
+    qz_context_end(qz_window_port(w), c);
+    qz_window_dispose(w);
+}
+
 // The bounds are the live window's: after a resize from outside they show its new size.
 TEST_F(QzLayer, BoundsFollowAResizeFromOutside) {
     qz_window* w = qz_window_create(qz_rect{100, 100, 300, 400});
