@@ -13,6 +13,18 @@ namespace {
 // Common logarithm as real2charf1 takes it: the float product 0.4342945 * logf(v).
 float log10_like(float v) { return 0.4342945f * std::log(v); }
 
+inline uint32_t bits_of(float x) {
+    uint32_t bits;
+    std::memcpy(&bits, &x, 4);
+    return bits;
+}
+
+inline float float_of(uint32_t bits) {
+    float x;
+    std::memcpy(&x, &bits, 4);
+    return x;
+}
+
 // The slack real2charf1 adds and takes off x before it counts the digits, for two decimals.
 const float kSlack = 0.01f + 1.0e-7f;
 
@@ -21,21 +33,15 @@ const float kSlack = 0.01f + 1.0e-7f;
 // bit patterns.
 template <class Pred>
 float first_float(float a, float b, Pred pred) {
-    uint32_t lo, hi;
-    std::memcpy(&lo, &a, 4);
-    std::memcpy(&hi, &b, 4);
+    uint32_t lo = bits_of(a), hi = bits_of(b);
     while (hi - lo > 1) {
         const uint32_t mid = lo + (hi - lo) / 2;
-        float m;
-        std::memcpy(&m, &mid, 4);
-        if (pred(m))
+        if (pred(float_of(mid)))
             hi = mid;
         else
             lo = mid;
     }
-    float r;
-    std::memcpy(&r, &hi, 4);
-    return r;
+    return float_of(hi);
 }
 
 // thr[j] is the smallest positive float v with int(log10_like(v)) >= j, j = 1..9 (thr[10] is
@@ -64,9 +70,7 @@ const digit_thresholds kDigits;
 
 // 1 + int(log10_like(v)) for 1 <= v < 1e10.
 int int_digits(float v) {
-    uint32_t bits;
-    std::memcpy(&bits, &v, 4);
-    const int k = kDigits.binade[int(bits >> 23) - 127];
+    const int k = kDigits.binade[int(bits_of(v) >> 23) - 127];
     return v >= kDigits.thr[k] ? k + 1 : k;
 }
 
@@ -104,9 +108,7 @@ uint64_t round_normal(uint32_t bits, int s, uint32_t f) {
 // |x| * 10^d (d = 0..2) rounded to an integer, halves away from zero, exactly. Below 2^-17
 // (also zero and the subnormals) the result is 0; from 2^23 on no shift is needed.
 uint64_t scaled_round(float x, int d) {
-    uint32_t bits;
-    std::memcpy(&bits, &x, 4);
-    bits &= 0x7fffffffu;
+    const uint32_t bits = bits_of(x) & 0x7fffffffu;
     const int s = 150 - int(bits >> 23);
     if (s > 40) return 0;
     if (s <= 0) return uint64_t((bits & 0x7fffffu) | 0x800000u) * kPow10[d] << -s;
@@ -147,11 +149,9 @@ inline char* put_digits(char* p, uint32_t v) {
         const uint32_t h = v / 100;
         p[0] = char('0' + h);
         std::memcpy(p + 1, kPairs + 2 * (v - 100 * h), 2);
-    } else if (v >= 10) {
+    } else {  // 10 <= v < 100
         p -= 2;
         std::memcpy(p, kPairs + 2 * v, 2);
-    } else {
-        *--p = char('0' + v);
     }
     return p;
 }
@@ -201,12 +201,6 @@ int wide_fix(char* out, float x, int k, bool neg) {
     if (units >= kPow10[k]) return general_text(out, x);
     put_fixed(out, nchar, neg, units, q % 100, 2);
     return nchar;
-}
-
-inline uint32_t bits_of(float x) {
-    uint32_t bits;
-    std::memcpy(&bits, &x, 4);
-    return bits;
 }
 
 // The texts of the shortest road are put together in a 64-bit word whose byte i is the
@@ -260,8 +254,8 @@ struct road_table {
             for (uint32_t u = kPow10[n]; u <= below; ++u) bound[u] = 0;
         }
         for (int v = 0; v < 100; ++v)
-            decimals[v] = uint32_t(kPairs[2 * v]) | uint32_t(kPairs[2 * v + 1]) << 8 |
-                          uint32_t(' ') << 16;
+            decimals[v] =
+                uint32_t(kPairs[2 * v]) | uint32_t(kPairs[2 * v + 1]) << 8 | uint32_t(' ') << 16;
     }
 };
 const road_table kRoad;
@@ -283,8 +277,7 @@ struct road_number : hundredths {
 // The text of ps_fix2 for x of bits `bits`, written where it is used: on the shortest road where
 // it fits, else on the road of any value.
 [[gnu::always_inline]] inline int fix2(char* out, uint32_t bits) {
-    float x;
-    std::memcpy(&x, &bits, 4);
+    const float x = float_of(bits);
     if (bits < kRoad.end) {
         const road_number r(x);
         if (r.fits(bits)) return r.put(out);

@@ -18,7 +18,13 @@ constexpr float kMetrePerPoint = 3.5278e-4f;
 
 const char* const kOpenOp[3] = {"np", "newpath", nullptr};
 const char* const kMoveOp[3] = {"M", "moveto", "m"};
-const char* const kLineOp[3] = {"L", "lineto", "l"};
+constexpr const char* kLineOp[3] = {"L", "lineto", "l"};
+
+constexpr int text_length(const char* s) { return *s ? 1 + text_length(s + 1) : 0; }
+// lineto_run puts a line's end, a blank, the operator and the newline, in 8 characters.
+static_assert(text_length(kLineOp[0]) <= 6 && text_length(kLineOp[1]) <= 6 &&
+                  text_length(kLineOp[2]) <= 6,
+              "line operators fit a line's end");
 const char* const kStrokeOp[3] = {"sk", "stroke", "S"};
 const char* const kWidthOp[3] = {"slw", "setlinewidth", "w"};
 
