@@ -2,7 +2,6 @@
 // files and a file that cannot be replaced.
 #include <gtest/gtest.h>
 
-#include <dirent.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -68,15 +67,6 @@ lines table_of(const char* overlay, const char* copies, const char* system, cons
             std::string(" PostScript = ") + flavour};
 }
 
-int temp_files() {
-    int n = 0;
-    DIR* d = opendir(".");
-    while (dirent* e = readdir(d))
-        if (std::string(e->d_name).find(".tmp") != std::string::npos) ++n;
-    closedir(d);
-    return n;
-}
-
 }  // namespace
 
 TEST_F(PsSettings, MissingFileGivesDefaultsAndIsCreated) {
@@ -86,7 +76,7 @@ TEST_F(PsSettings, MissingFileGivesDefaultsAndIsCreated) {
     EXPECT_EQ(read_file(kFile), kDefaultRecord + "\n" + std::string(14, ' ') + "\n");
     EXPECT_EQ(psparams.ipstype, 2);
     EXPECT_EQ(psparams.cpslayout.str(), "P  ");
-    EXPECT_EQ(temp_files(), 0);
+    EXPECT_EQ(temporaries_of(".", kFile), lines{});
 }
 
 TEST_F(PsSettings, AcceptedSettingsFromTheFileAreNotRewritten) {
@@ -329,7 +319,7 @@ TEST_F(PsSettings, UnwritableFileIsReportedAndTheOpeningGoesOn) {
     struct stat st;
     ASSERT_EQ(stat(kFile.c_str(), &st), 0);
     EXPECT_TRUE(S_ISDIR(st.st_mode));
-    EXPECT_EQ(temp_files(), 0);
+    EXPECT_EQ(temporaries_of(".", kFile), lines{});
     EXPECT_EQ(file_lines("plot.ps")[0], "%!");
     expect_gs_pages("plot.ps", 0);
 }

@@ -85,7 +85,7 @@ TEST(Units, ReplaceKeepsTheOldFileUntilTheNewOneIsWhole) {
     EXPECT_EQ(read_file("settings.txt"), "old\n");  // nothing replaced before the close
     EXPECT_TRUE(uclose(21));
     EXPECT_EQ(read_file("settings.txt"), "new\n");
-    EXPECT_EQ(read_file("settings.txt.tmp"), "");
+    EXPECT_EQ(temporaries_of(".", "settings.txt"), std::vector<std::string>());
 }
 
 TEST(Units, ConfinedPathsStayInTheirFolder) {

@@ -63,7 +63,7 @@ TEST(PsStop, ResumingAfterTheSingularScalingKeepsThePlotValid) {
 
 // No temporary file of a plot file named name is left in the current folder.
 void expect_no_temporary(const std::string& name) {
-    for (const std::string& n : folder_names(".")) EXPECT_NE(n.rfind("." + name + ".", 0), 0u) << n;
+    EXPECT_EQ(temporaries_of(".", name), std::vector<std::string>());
 }
 
 // A finished one-page plot file of the default settings, drawn by a whole run.

@@ -49,11 +49,10 @@ std::vector<std::string> files_in(const std::string& dir) {
 
 // Size of the temporary file that a plot file named name is written to in dir, or 0.
 long temporary_size(const std::string& dir, const std::string& name) {
-    for (const std::string& n : files_in(dir))
-        if (n.rfind("." + name + ".", 0) == 0) {
-            struct stat st;
-            if (stat((dir + "/" + n).c_str(), &st) == 0) return long(st.st_size);
-        }
+    for (const std::string& n : temporaries_of(dir, name)) {
+        struct stat st;
+        if (stat((dir + "/" + n).c_str(), &st) == 0) return long(st.st_size);
+    }
     return 0;
 }
 

@@ -92,6 +92,13 @@ std::vector<std::string> folder_names(const std::string& dir) {
     return names;
 }
 
+std::vector<std::string> temporaries_of(const std::string& dir, const std::string& name) {
+    std::vector<std::string> found;
+    for (const std::string& n : folder_names(dir))
+        if (n.rfind("." + name + ".", 0) == 0) found.push_back(n);
+    return found;
+}
+
 file_size_limit::file_size_limit(unsigned long bytes) {
     rlimit l{};
     getrlimit(RLIMIT_FSIZE, &l);

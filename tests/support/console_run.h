@@ -23,6 +23,9 @@ std::string read_file(const std::string& path);
 void write_file(const std::string& path, const std::string& text);
 // The names in a folder, hidden ones included (not "." and ".."), sorted.
 std::vector<std::string> folder_names(const std::string& dir);
+// The temporary files that a file named name is written to in dir before it replaces the file:
+// the names in dir beginning with "." + name + ".", sorted.
+std::vector<std::string> temporaries_of(const std::string& dir, const std::string& name);
 
 // Files written by the process may not grow beyond bytes while the object lives (a full disk);
 // SIGXFSZ is ignored meanwhile, so that a write beyond the limit fails instead.
