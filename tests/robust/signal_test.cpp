@@ -116,18 +116,24 @@ TEST(SignalEndsTheRun, InTheMiddleOfALongDrawing) {
             const std::string what = std::string(p.name) + " " + s.name + " mid-drawing";
             const std::string dir = fresh_dir(std::string("sigdraw_") + p.name);
             runplan plan;
-            // 1000 points per half great circle, steps of 1 degree, then the net many times.
-            plan.input = joined({"", "42", "10", "1000", "99", "70", "1", "80", "1", "200"}) +
+            // 1000 points per half great circle, steps of 1 degree, no small circles, and the
+            // limited net from dip 0 to 3599: each 603 draws 3600 great circles (about 75 MB of
+            // PostScript), the longest drawing one command makes.
+            plan.input = joined({"", "42", "10", "1000", "99", "70", "1", "80", "0", "71", "0",
+                                 "3599", "200"}) +
                          joined(opening(p.dev, "dense.ps"));
-            for (int i = 0; i < 40; ++i) plan.input += "600\n";
+            for (int i = 0; i < 4; ++i) plan.input += "603\n";
+            const size_t first_net = 6;  // the prompt answered with the first 603
             plan.signo = s.signo;
             if (p.dev == device::ps) {
-                plan.signal_when = [&](const std::string&) {
-                    return temporary_size(dir, "dense.ps") > 4000000;
+                // Early in the first net: its first megabyte is written.
+                plan.signal_when = [&](const std::string& out) {
+                    return count_of(out, kPrompt) >= first_net &&
+                           temporary_size(dir, "dense.ps") > 1000000;
                 };
             } else {
                 plan.signal_when = [&](const std::string& out) {
-                    return count_of(out, kPrompt) >= 6;  // the second net is being drawn
+                    return count_of(out, kPrompt) >= first_net + 1;  // the second net is drawn
                 };
             }
             progresult r = run_program_plan(p.path, dir, plan, 60);
