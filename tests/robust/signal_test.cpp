@@ -151,8 +151,9 @@ TEST(ConsoleGone, TheRunEndsInOrderWhenItsOutputHasNoReader) {
         runplan plan;
         plan.input = joined({"", "200"}) + joined(opening(p.dev, "gone.ps")) + "19\n0\n";
         for (int i = 0; i < 200; ++i) plan.input += "200\n";
-        // The reader goes away once the page break is done.
-        plan.close_output_when = [](const std::string& out) { return count_of(out, kPrompt) >= 3; };
+        // The reader goes away once the page break is done: the prompts are the menu's before
+        // 200 and 19, the page break's question before 0, then the menu's again.
+        plan.close_output_when = [](const std::string& out) { return count_of(out, kPrompt) >= 4; };
         progresult r = run_program_plan(p.path, dir, plan, 30);
         EXPECT_TRUE(r.exited) << what;
         EXPECT_EQ(r.status, 1) << what;
