@@ -73,14 +73,6 @@ bool ends_with(const std::string& s, const std::string& end) {
     return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
 }
 
-// gs renders the file without error with the given number of pages.
-void expect_good_plot(const std::string& path, int pages) {
-    gs_result g = gs_check(path);
-    ASSERT_TRUE(g.ran);
-    EXPECT_FALSE(g.error) << g.log;
-    EXPECT_EQ(g.pages, pages) << path;
-}
-
 TEST(Session, StartUpBannerMenuAndFastQuit) {
     transcript t = session("\n9999\n");
     EXPECT_EQ(t.status, 0);
@@ -234,7 +226,7 @@ TEST(Session, SmallCircleCommandsPrintTheirOrientation) {
     ASSERT_EQ(p.size(), 43u + 2u);
     EXPECT_EQ(p[43], 80);
     EXPECT_EQ(p[44], 39);
-    expect_good_plot("cone.ps", 1);
+    expect_plot_renders("cone.ps", 1);
 }
 
 TEST(Session, ScalingCommandAdjustsSubplotOneForEverySizeType) {
@@ -297,7 +289,7 @@ TEST(Session, EachDrawingCommandOnAFreshPlot) {
         EXPECT_EQ(drawn.size(), size_t(c.paths)) << c.name;
         for (size_t i = 0; i < c.points.size() && i < drawn.size(); ++i)
             EXPECT_EQ(drawn[i], c.points[i]) << c.name << " path " << i;
-        expect_good_plot(file, 1);
+        expect_plot_renders(file, 1);
     }
 }
 
@@ -344,7 +336,7 @@ TEST(Session, AxisAndSlipVectorAsRadialTicks) {
         EXPECT_NEAR(path[0].second, r * c.uy, 2e-3) << c.command;
         EXPECT_NEAR(path[1].first, (r + 0.2) * c.ux, 2e-3) << c.command;
         EXPECT_NEAR(path[1].second, (r + 0.2) * c.uy, 2e-3) << c.command;
-        expect_good_plot(file, 1);
+        expect_plot_renders(file, 1);
     }
 }
 
@@ -359,7 +351,7 @@ TEST(Session, StereonetPointCounts) {
     for (int i = 0; i < 36; ++i) EXPECT_EQ(p[frame + 37 + i], 39);
     for (int i = 0; i < 73; ++i) EXPECT_EQ(p[frame + 73 + i], 40);
     for (int i = 0; i < 36; ++i) EXPECT_EQ(p[frame + 146 + i], 80);
-    expect_good_plot("net600.ps", 1);
+    expect_plot_renders("net600.ps", 1);
 
     std::remove("net601.ps");
     session("\n601\n" + open_answers("net601.ps") + "70\n7\n600\n9999\n\n");
@@ -382,7 +374,7 @@ TEST(Session, ZeroAndNegativeStepsDrawNothingOfThatFamily) {
     EXPECT_EQ(t.status, 0) << t.err;
     std::vector<int> p = path_points(read_file("zero.ps"));
     EXPECT_EQ(p.size(), 43u);
-    expect_good_plot("zero.ps", 1);
+    expect_plot_renders("zero.ps", 1);
 }
 
 TEST(Session, LimitedNetStepsDownwardAndStopsRepeatingTurns) {
@@ -398,7 +390,7 @@ TEST(Session, LimitedNetStepsDownwardAndStopsRepeatingTurns) {
     EXPECT_EQ(t.status, 0) << t.err;
     p = path_points(read_file("turns.ps"));
     EXPECT_EQ(p.size(), size_t(43 + 3600));
-    expect_good_plot("turns.ps", 1);
+    expect_plot_renders("turns.ps", 1);
 }
 
 TEST(Session, SecondDrawingOnTheOpenPlotAndCommandTen) {
@@ -414,7 +406,7 @@ TEST(Session, SecondDrawingOnTheOpenPlotAndCommandTen) {
     std::vector<int> p = path_points(ps);
     ASSERT_EQ(p.size(), size_t(43 + 2 + 43));
     EXPECT_EQ(p[43 + 2], 200);
-    expect_good_plot("open.ps", 1);
+    expect_plot_renders("open.ps", 1);
 }
 
 TEST(Session, NewPageChoices) {
@@ -428,10 +420,10 @@ TEST(Session, NewPageChoices) {
     EXPECT_NE(t.out.find("IT IS SUGGESTED TO CLEAR THE PLOT"), std::string::npos);
     std::string ps = read_file("page.ps");
     EXPECT_EQ(count_of(ps, "Command = 19)"), 2u);
-    expect_good_plot("page.ps", 2);
+    expect_plot_renders("page.ps", 2);
     std::string next = read_file("page_next.ps");
     EXPECT_EQ(count_of(next, "Command = 19)"), 1u);
-    expect_good_plot("page_next.ps", 1);
+    expect_plot_renders("page_next.ps", 1);
 }
 
 TEST(Session, QuitConfirmation) {
@@ -456,7 +448,7 @@ TEST(Session, QuitConfirmation) {
     EXPECT_EQ(path_points(ps).size(), 44u);
     EXPECT_NE(ps.find("%%EOF"), std::string::npos);
     EXPECT_EQ(count_of(t.out, "Choose postcript plot file name"), 1u);  // one opening
-    expect_good_plot("quit.ps", 1);
+    expect_plot_renders("quit.ps", 1);
 }
 
 TEST(Session, NoPlotCommandsNineteenAndTwenty) {
@@ -474,7 +466,7 @@ TEST(Session, EndOfInputFinishesTheOpenPlot) {
     EXPECT_FALSE(t.err.empty());
     std::string ps = read_file("eof.ps");
     EXPECT_NE(ps.find("%%EOF"), std::string::npos);
-    expect_good_plot("eof.ps", 1);
+    expect_plot_renders("eof.ps", 1);
 }
 
 TEST(Session, StopAfterSingularScalingFinishesTheOpenPlot) {
@@ -485,7 +477,7 @@ TEST(Session, StopAfterSingularScalingFinishesTheOpenPlot) {
     std::string ps = read_file("stop.ps");
     EXPECT_NE(ps.find("%%EOF"), std::string::npos);
     EXPECT_EQ(path_points(ps).size(), 44u);
-    expect_good_plot("stop.ps", 1);
+    expect_plot_renders("stop.ps", 1);
 }
 
 TEST(Session, BadAnswersAreAskedAgain) {
@@ -572,7 +564,7 @@ TEST(Session, QuitAnswersThatAreDrawingNumbersOpenAndDrawNothing) {
     const std::string ps = plot_session("q100.ps", "200\n", "999\n\n100\n9999\n", &t);
     EXPECT_EQ(count_of(t.out, "Choose postcript plot file name"), 1u);
     EXPECT_EQ(paths_user_units(ps, 8.0).size(), kFramePaths + 1);
-    expect_good_plot("q100.ps", 1);
+    expect_plot_renders("q100.ps", 1);
 }
 
 TEST(Session, ConfirmedQuitWithAPlotOpenFinishesTheFile) {
@@ -584,7 +576,7 @@ TEST(Session, ConfirmedQuitWithAPlotOpenFinishesTheFile) {
     ASSERT_NE(asked, std::string::npos);
     EXPECT_LT(closed, asked);
     EXPECT_NE(ps.find("%%EOF"), std::string::npos);
-    expect_good_plot("q999.ps", 1);
+    expect_plot_renders("q999.ps", 1);
 }
 
 TEST(Session, PlotSizeSelectsTheSubplotScale) {
@@ -603,7 +595,7 @@ TEST(Session, PlotSizeSelectsTheSubplotScale) {
         // The plane striking 90 and dipping 45 passes through its dip direction, south.
         const point mid = p.back()[19];
         EXPECT_NEAR(off_plane(mid, 90.0, 45.0), 0.0, 2e-3) << c.type;
-        expect_good_plot(file, 1);
+        expect_plot_renders(file, 1);
     }
 }
 
@@ -613,7 +605,7 @@ TEST(Session, FrameSettingOffLeavesTheAnnotationAlone) {
     EXPECT_EQ(count_of(ps, "(North)"), 0u);
     EXPECT_EQ(count_of(ps, "Command = 200)"), 1u);
     EXPECT_EQ(count_of(ps, "Command = 10)"), 1u);
-    expect_good_plot("noframe.ps", 1);
+    expect_plot_renders("noframe.ps", 1);
 }
 
 TEST(Session, AnnotationLinesCentredAtTheTopOfThePage) {
@@ -632,7 +624,7 @@ TEST(Session, AnnotationLinesCentredAtTheTopOfThePage) {
                       centred),
               std::string::npos)
         << ps;
-    expect_good_plot("annot.ps", 1);
+    expect_plot_renders("annot.ps", 1);
 }
 
 TEST(Session, DirectWulffProjectionChosenByCommand30) {
@@ -651,7 +643,7 @@ TEST(Session, DirectWulffProjectionChosenByCommand30) {
     EXPECT_NEAR(closest, std::tan(22.5 * kPi / 180), 2e-3);
     EXPECT_NE(ps.find("(North) show"), std::string::npos);
     EXPECT_NE(ps.find("(East)\ndup stringwidth pop -2 div 0 rmoveto"), std::string::npos);
-    expect_good_plot("wulff.ps", 1);
+    expect_plot_renders("wulff.ps", 1);
 }
 
 TEST(Session, QuadrangleArcsEndOnTheBoundingPlanes) {
@@ -709,7 +701,7 @@ TEST(Session, ExtremeStepsAndDipsEndWithoutOverflow) {
         if (c.drawn >= 0) {
             EXPECT_EQ(p.size() - kFramePaths, size_t(c.drawn)) << c.name;
         }
-        expect_good_plot(file, 1);
+        expect_plot_renders(file, 1);
     }
 }
 
@@ -733,8 +725,8 @@ TEST(Session, CloseAndReopen) {
     EXPECT_EQ(count_of(t.out, "The plot window or file is already closed"), 1u);
     EXPECT_EQ(count_of(t.out, "IT IS SUGGESTED TO CLEAR THE PLOT"), 0u);
     EXPECT_EQ(count_of(read_file("second.ps"), "Command = 300)"), 1u);
-    expect_good_plot("first.ps", 1);
-    expect_good_plot("second.ps", 1);
+    expect_plot_renders("first.ps", 1);
+    expect_plot_renders("second.ps", 1);
 }
 
 TEST(Session, NumbersThatNameNoCommand) {
@@ -757,7 +749,7 @@ TEST(Session, SizeChangeWaitsForTheNextHeader) {
     EXPECT_NEAR(small[2 * kFramePaths + 2].front().first, 1.0, 1e-3);  // at scale 3
     EXPECT_NEAR(std::hypot(small[kFramePaths + 2][0].first, small[kFramePaths + 2][0].second), 1.0,
                 1e-3);  // the frame again, at scale 3
-    expect_good_plot("resize.ps", 1);
+    expect_plot_renders("resize.ps", 1);
 }
 
 TEST(Session, OpeningComesBeforeTheSymbolMenuAndTheNameIsTheChosenFile) {
@@ -776,8 +768,8 @@ TEST(Session, OpeningComesBeforeTheSymbolMenuAndTheNameIsTheChosenFile) {
     name.resize(50, ' ');
     EXPECT_EQ(count_of(t.out, " plot file name ............18 " + name + "\n"), 3u);
     EXPECT_EQ(count_of(read_file("sym_next.ps"), "Command = 10)"), 1u);
-    expect_good_plot("sym.ps", 1);
-    expect_good_plot("sym_next.ps", 1);
+    expect_plot_renders("sym.ps", 1);
+    expect_plot_renders("sym_next.ps", 1);
 }
 
 TEST(Session, QuitConfirmationDialogue) {

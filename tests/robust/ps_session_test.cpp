@@ -24,18 +24,6 @@ bool ends_with(const std::string& s, const std::string& end) {
     return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
 }
 
-// The plot file ends with its trailer and renders without error with every page it announces.
-void expect_finished_plot(const std::string& path, int pages) {
-    const std::string ps = read_file(path);
-    ASSERT_FALSE(ps.empty()) << path;
-    EXPECT_TRUE(ends_with(ps, "%%EOF\n")) << path;
-    EXPECT_EQ(int(count_of(ps, "%%Page:")), pages) << path;
-    gs_result g = gs_check(path);
-    ASSERT_TRUE(g.ran);
-    EXPECT_FALSE(g.error) << path << "\n" << g.log;
-    EXPECT_EQ(g.pages, pages) << path;
-}
-
 std::string ps_open(const std::string& file) { return joined(opening(device::ps, file)); }
 
 const char kSettings[] = "vekto7_ini.txt";
@@ -48,7 +36,7 @@ TEST(PsStop, StopAnswerWithAPlotOpenFinishesThePlotFile) {
                            &out, &err);
     EXPECT_NE(status, 0);
     EXPECT_NE(out.find("Cannot Invert B"), std::string::npos) << out;
-    expect_finished_plot("stop.ps", 2);
+    expect_plot_renders("stop.ps", 2);
 }
 
 TEST(PsStop, ResumingAfterTheSingularScalingKeepsThePlotValid) {
@@ -58,7 +46,7 @@ TEST(PsStop, ResumingAfterTheSingularScalingKeepsThePlotValid) {
                                "13\ny\n0\n0\n0\n0\n0\n0\nn\n\n\n200\n600\n19\n0\n9999\n\n",
                            &out, &err);
     EXPECT_EQ(status, 0) << err;
-    expect_finished_plot("resume.ps", 2);
+    expect_plot_renders("resume.ps", 2);
 }
 
 // No temporary file of a plot file named name is left in the current folder.
@@ -71,7 +59,7 @@ std::string earlier_plot(const std::string& file) {
     std::remove(kSettings);
     std::string out, err;
     EXPECT_EQ(whole_run("\n200\n" + ps_open(file) + "20\n\n9999\n", &out, &err), 0) << err;
-    expect_finished_plot(file, 1);
+    expect_plot_renders(file, 1);
     return read_file(file);
 }
 
@@ -173,7 +161,7 @@ TEST(PsWriteFault, DeviceAsPlotFileIsRefusedAndAskedAgain) {
     EXPECT_NE(out.find(" COULD NOT OPEN FILE /dev/full\n Not a regular file\n ===> RETRYING\n"),
               std::string::npos)
         << out;
-    expect_finished_plot("after.ps", 1);
+    expect_plot_renders("after.ps", 1);
 }
 
 TEST(PsWriteFault, UnwritableSettingsFileIsReportedAndTheOldOneKeptWhole) {
@@ -207,7 +195,7 @@ TEST(PsWriteFault, ReadOnlyFolder) {
         << out;
     chmod(dir.c_str(), 0755);
     rmdir(dir.c_str());
-    expect_finished_plot("rw.ps", 1);
+    expect_plot_renders("rw.ps", 1);
     std::remove(kSettings);
 }
 
@@ -219,7 +207,7 @@ TEST(PsCrLf, AnswersWithCrLfEndingsNameThePlotFileWithoutTheCr) {
     std::string out, err;
     EXPECT_EQ(whole_run(crlf, &out, &err), 0) << err;
     EXPECT_EQ(read_file("crlf.ps\r"), "");
-    expect_finished_plot("crlf.ps", 1);
+    expect_plot_renders("crlf.ps", 1);
     EXPECT_NE(out.find(" azimuth ..................60    30.00"), std::string::npos) << out;
     std::remove(kSettings);
 }
@@ -254,7 +242,7 @@ TEST(PsLongSession, ThousandsOfCommandsPagesAndPlotFilesStayValid) {
     EXPECT_EQ(whole_run(in, &out, &err), 0) << err;
     EXPECT_EQ(count_of(out, "@ subroutine tavernolisk"), 3000u + 3000 / 7 + 3000 / 150 + 1);
     for (int f = 0; f < files; ++f)
-        expect_finished_plot("long_" + std::to_string(f) + ".ps", pages[f]);
+        expect_plot_renders("long_" + std::to_string(f) + ".ps", pages[f]);
 }
 
 }  // namespace

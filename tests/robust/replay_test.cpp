@@ -55,16 +55,9 @@ void replay(const std::string& folder, bool render) {
 #ifdef TAV_DEVICE_PS
         if (render) {
             for (const std::string& plot : plots_in(dir)) {
-                // Illustrator files name procedure sets that the tests' prelude defines. Every
-                // page ends with "%%End Page", or in an Illustrator file the last one with
-                // "%%PageTrailer".
-                const std::string text = read_file(plot);
-                const bool illustrator = text.compare(0, 10, "%!PS-Adobe") == 0;
-                gs_result g = gs_check(plot, illustrator ? ai_prelude() : "");
-                EXPECT_FALSE(g.error) << input << " " << plot << "\n" << g.log;
-                EXPECT_EQ(size_t(g.pages), expect::count_of(text, "\n%%End Page\n") +
-                                               expect::count_of(text, "\n%%PageTrailer\n"))
-                    << input << " " << plot;
+                // Illustrator files name procedure sets that the tests' prelude defines.
+                const bool illustrator = read_file(plot).compare(0, 10, "%!PS-Adobe") == 0;
+                expect_plot_renders(plot, 0, input, illustrator ? ai_prelude() : "");
             }
         }
 #endif

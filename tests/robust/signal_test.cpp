@@ -65,19 +65,7 @@ void expect_finished(const programcase& p, const std::string& dir, const std::st
     std::sort(want.begin(), want.end());
     const std::vector<std::string> got = files_in(dir);  // no temporary file left
     EXPECT_EQ(got, want) << what;
-    if (p.dev != device::ps) return;
-    const std::string path = dir + "/" + plot;
-    const std::string ps = read_file(path);
-    ASSERT_GE(ps.size(), 6u) << what;
-    EXPECT_EQ(ps.substr(ps.size() - 6), "%%EOF\n") << what;
-    gs_result g = gs_check(path);
-    ASSERT_TRUE(g.ran);
-    EXPECT_FALSE(g.error) << what << "\n" << g.log;
-    if (pages)
-        EXPECT_EQ(g.pages, pages) << what;
-    else
-        EXPECT_GE(g.pages, 1) << what;
-    EXPECT_EQ(g.pages, int(count_of(ps, "%%Page:"))) << what;
+    if (p.dev == device::ps) expect_plot_renders(dir + "/" + plot, pages, what);
 }
 
 // The run was signalled and ended by itself with 128 + the signal and the signal's one line.

@@ -18,13 +18,7 @@ namespace {
 void expect_finished_plots(const std::string& dir, const std::string& what) {
     for (const char* name : {"first.ps", "second.ps"}) {
         const std::string path = dir + "/" + name;
-        const std::string ps = read_file(path);
-        if (ps.empty()) continue;
-        EXPECT_EQ(ps.substr(ps.size() - 6), "%%EOF\n") << what << " " << name;
-        gs_result g = gs_check(path);
-        ASSERT_TRUE(g.ran);
-        EXPECT_FALSE(g.error) << what << " " << name << "\n" << g.log;
-        EXPECT_EQ(g.pages, int(count_of(ps, "%%Page:"))) << what << " " << name;
+        if (!read_file(path).empty()) expect_plot_renders(path, 0, what);
     }
 }
 

@@ -1,10 +1,15 @@
 // Runs Ghostscript on a plot file.
 #include "gs_check.h"
 
+#include <gtest/gtest.h>
+
 #include <sys/wait.h>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+
+#include "console_run.h"
+#include "expect_lines.h"
 
 namespace {
 
@@ -51,6 +56,33 @@ gs_result gs_check(const std::string& path, const std::string& prelude) {
     }
     if (r.exit_status != 0) r.error = true;
     return r;
+}
+
+void expect_plot_renders(const std::string& path, int pages, const std::string& what,
+                         const std::string& prelude) {
+    using expect::count_of;
+    const std::string text = read_file(path);
+    const std::string end = "%%EOF\n";
+    EXPECT_TRUE(text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(),
+                                                          end) == 0)
+        << path << " " << what << ": no \"%%EOF\" at the end";
+    const gs_result g = gs_check(path, prelude);
+    ASSERT_TRUE(g.ran) << path << " " << what;
+    EXPECT_FALSE(g.error) << path << " " << what << "\n" << g.log;
+    if (pages)
+        EXPECT_EQ(g.pages, pages) << path << " " << what;
+    else
+        EXPECT_GE(g.pages, 1) << path << " " << what;
+    EXPECT_EQ(size_t(g.pages),
+              count_of(text, "\n%%End Page\n") + count_of(text, "\n%%PageTrailer\n"))
+        << path << " " << what;
+    // The plain flavours begin each page of a document with "%%Page:"; an Illustrator file
+    // (without one on its first page) and an overlay (a second document start) do not.
+    const bool plain = text.compare(0, 2, "%!") == 0 && text.compare(0, 10, "%!PS-Adobe") != 0 &&
+                       count_of(text, "\n% Ready to go\n") == 1;
+    if (plain) {
+        EXPECT_EQ(size_t(g.pages), count_of(text, "%%Page:")) << path << " " << what;
+    }
 }
 
 bool gs_png(const std::string& path, const std::string& png, int dpi, const std::string& prelude) {

@@ -81,11 +81,7 @@ TEST_P(TAV_TRANSCRIPT_SUITE, ConsoleMatchesExactly) {
         while (dirent* e = readdir(d)) {
             const std::string f = e->d_name;
             if (f.size() < 3 || f.compare(f.size() - 3, 3, ".ps") != 0) continue;
-            const std::string text = read_file(dir + "/" + f);
-            const gs_result g = gs_check(dir + "/" + f);
-            EXPECT_TRUE(g.ran);
-            EXPECT_FALSE(g.error) << f << "\n" << g.log;
-            EXPECT_EQ(g.pages, int(expect::count_of(text, "%%Page:"))) << f;
+            expect_plot_renders(dir + "/" + f, 0, name);
         }
         closedir(d);
     }
