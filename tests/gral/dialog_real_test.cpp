@@ -8,10 +8,6 @@
 
 using namespace expect;
 
-namespace {
-std::string sp(int n) { return std::string(size_t(n), ' '); }
-}  // namespace
-
 TEST(RealDialogue, DefaultAndTypedEcho) {
     iocom_standard();
     float x = 0.4f;
@@ -46,9 +42,9 @@ TEST(RealDialogue, RangeLayoutsHundred) {
     transcript t =
         run_console("100\n", [&] { inrealvindef(x, ftext<35>("red"), x, 0.0f, 100.0f, ierr); });
     EXPECT_EQ(x, 100.0f);  // a bound is inside
-    EXPECT_EQ(t.out, lines({kDots, " Enter red", " inside  [" + sp(3) + "0.00, 100.00]",
-                            " or return for default value", " Default = " + sp(2) + "50.00",
-                            " New value =  " + sp(1) + "100.000    ", kDots}));
+    EXPECT_EQ(t.out, lines({kDots, " Enter red", " inside  [" + rep(3, ' ') + "0.00, 100.00]",
+                            " or return for default value", " Default = " + rep(2, ' ') + "50.00",
+                            " New value =  " + rep(1, ' ') + "100.000    ", kDots}));
 }
 
 TEST(RealDialogue, SmallValueOutsideWideRange) {
@@ -59,20 +55,21 @@ TEST(RealDialogue, SmallValueOutsideWideRange) {
     transcript t =
         run_console("0.005\n\n\n\n0.01\n", [&] { inrealvindef(x, q, x, 0.01f, 1000.0f, ierr); });
     EXPECT_EQ(x, 0.01f);
-    const std::string range = " inside  [" + sp(6) + "0.0," + sp(3) + "1000.0]";
+    const std::string range = " inside  [" + rep(6, ' ') + "0.0," + rep(3, ' ') + "1000.0]";
     const std::string box = error_head("inrealvinde") +
                             lines({" line width (cm) = 0.500000E-02",
-                                   " outside [" + sp(6) + "0.0," + sp(3) + "1000.0]"}) +
+                                   " outside [" + rep(6, ' ') + "0.0," + rep(3, ' ') + "1000.0]"}) +
                             error_tail();
     EXPECT_EQ(t.out,
               lines({kDots, " Enter line width (cm)", range, " or return for default value",
-                     " Default = " + sp(13) + "0.2E-01"}) +
+                     " Default = " + rep(13, ' ') + "0.2E-01"}) +
                   box +
                   lines({kDots, " Enter line width (cm)", range, " or return for default value",
-                         " Default = " + sp(13) + "0.5E-02"}) +
+                         " Default = " + rep(13, ' ') + "0.5E-02"}) +
                   box +
                   lines({kDots, " Enter line width (cm)", range, " or return for default value",
-                         " Default = " + sp(13) + "0.5E-02", " New value =  0.100000E-01", kDots}));
+                         " Default = " + rep(13, ' ') + "0.5E-02", " New value =  0.100000E-01",
+                         kDots}));
 }
 
 TEST(RealDialogue, LayoutRows) {

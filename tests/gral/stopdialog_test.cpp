@@ -17,10 +17,6 @@ std::string question(const char* q, const char* def) {
                   " or return for default value or h for help", std::string(" Default = ") + def});
 }
 
-bool ends_with(const std::string& s, const std::string& tail) {
-    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 // The face as sorryface prints it.
 std::string printed_face() {
     transcript t = run_console("", [] { ::sorryface(); });

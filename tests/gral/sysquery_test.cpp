@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "expect_lines.h"
 #include "sysquery.h"
 
 namespace {
@@ -31,8 +32,6 @@ std::string run_query(void (*q)(vtext), const std::map<std::string, int>& answer
     return t.str();
 }
 
-std::string pad(const std::string& s, size_t n) { return s + std::string(n - s.size(), ' '); }
-
 }  // namespace
 
 TEST(SysQuery, HardinfoFromGestaltAnswers) {
@@ -55,7 +54,8 @@ TEST(SysQuery, HardinfoFromGestaltAnswers) {
         // 999999999 Hz is 1e9 in single precision: 1000 MHz, cut to six characters.
         {{{"sysa", 7}, {"pclk", 999999999}}, "CPU?-1000MH"},
     };
-    for (const auto& c : cases) EXPECT_EQ(run_query<15>(hardinfo, c.answers), pad(c.result, 15));
+    for (const auto& c : cases)
+        EXPECT_EQ(run_query<15>(hardinfo, c.answers), expect::lj(c.result, 15));
     EXPECT_EQ(run_query<10>(hardinfo, {{"sysa", 2}, {"cput", 0x10A}, {"mclk", 450}}), "PPC604ev-4");
 }
 
@@ -73,7 +73,8 @@ TEST(SysQuery, OsversionFromGestaltAnswers) {
         {{{"sysv", 0x12345}}, "MacOS_****"},
         {{{"sys1", 10}, {"sys2", 6}}, "MacOS?"},
     };
-    for (const auto& c : cases) EXPECT_EQ(run_query<13>(osversion, c.answers), pad(c.result, 13));
+    for (const auto& c : cases)
+        EXPECT_EQ(run_query<13>(osversion, c.answers), expect::lj(c.result, 13));
 }
 
 namespace {
@@ -100,7 +101,7 @@ TEST(SysQuery, HostAndLoginCutOrBlank) {
     EXPECT_EQ(host.str(), std::string(35, ' '));
     g_ok = false;
     hostname(host);
-    EXPECT_EQ(host.str(), pad("Macintosh", 35));
+    EXPECT_EQ(host.str(), expect::lj("Macintosh", 35));
 
     ftext<10> user("x");
     g_name = "abcdefghijkl";
@@ -145,7 +146,7 @@ TEST(SysQuery, FixedAnswersForWholeRuns) {
     sys_reset_answers();
     EXPECT_EQ(cpu.str(), "Core-i5-2.4GHz ");
     EXPECT_EQ(os.str(), "MacOSX.6.8   ");
-    EXPECT_EQ(host.str(), pad("testhost", 35));
+    EXPECT_EQ(host.str(), expect::lj("testhost", 35));
     EXPECT_EQ(user.str(), "tester    ");
     EXPECT_EQ(date.str(), "2012-05-14");
     EXPECT_EQ(time.str(), "09:05:07");

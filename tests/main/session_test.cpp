@@ -17,6 +17,7 @@ using expect::count_of;
 namespace {
 
 using expect::dashes;
+using expect::ends_with;
 using expect::L;
 
 struct menuvalues {
@@ -68,10 +69,6 @@ std::string main_menu(const menuvalues& v = menuvalues()) {
 }
 
 std::string farewell() { return L("SEE YOU LATER ...") + L("              ... ZANDERVOLKE !"); }
-
-bool ends_with(const std::string& s, const std::string& end) {
-    return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
-}
 
 TEST(Session, StartUpBannerMenuAndFastQuit) {
     transcript t = session("\n9999\n");

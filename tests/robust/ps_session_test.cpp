@@ -17,14 +17,9 @@
 #include "wholerun.h"
 
 using expect::count_of;
+using expect::ends_with;
 
 namespace {
-
-bool ends_with(const std::string& s, const std::string& end) {
-    return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
-}
-
-std::string ps_open(const std::string& file) { return joined(opening(device::ps, file)); }
 
 const char kSettings[] = "vekto7_ini.txt";
 
@@ -32,8 +27,9 @@ TEST(PsStop, StopAnswerWithAPlotOpenFinishesThePlotFile) {
     std::remove("stop.ps");
     // A singular scaling matrix: the error box's STOP question, answered with its default.
     std::string out, err;
-    int status = whole_run("\n200\n" + ps_open("stop.ps") + "19\n0\n13\ny\n0\n0\n0\n0\n0\n0\n\n\n",
-                           &out, &err);
+    int status =
+        whole_run("\n200\n" + open_answers("stop.ps") + "19\n0\n13\ny\n0\n0\n0\n0\n0\n0\n\n\n",
+                  &out, &err);
     EXPECT_NE(status, 0);
     EXPECT_NE(out.find("Cannot Invert B"), std::string::npos) << out;
     expect_plot_renders("stop.ps", 2);
@@ -42,7 +38,7 @@ TEST(PsStop, StopAnswerWithAPlotOpenFinishesThePlotFile) {
 TEST(PsStop, ResumingAfterTheSingularScalingKeepsThePlotValid) {
     std::remove("resume.ps");
     std::string out, err;
-    int status = whole_run("\n200\n" + ps_open("resume.ps") +
+    int status = whole_run("\n200\n" + open_answers("resume.ps") +
                                "13\ny\n0\n0\n0\n0\n0\n0\nn\n\n\n200\n600\n19\n0\n9999\n\n",
                            &out, &err);
     EXPECT_EQ(status, 0) << err;
@@ -58,7 +54,7 @@ void expect_no_temporary(const std::string& name) {
 std::string earlier_plot(const std::string& file) {
     std::remove(kSettings);
     std::string out, err;
-    EXPECT_EQ(whole_run("\n200\n" + ps_open(file) + "20\n\n9999\n", &out, &err), 0) << err;
+    EXPECT_EQ(whole_run("\n200\n" + open_answers(file) + "20\n\n9999\n", &out, &err), 0) << err;
     expect_plot_renders(file, 1);
     return read_file(file);
 }
@@ -70,8 +66,9 @@ TEST(PsExtremeScale, HugeScaleGivesOneClampBoxPerAxisAndAValidPlot) {
     std::remove("huge.ps");
     std::string out, err;
     const std::string scale = "13\ny\n\n\n1e38\n\n\n1e38\n";
-    int status = whole_run("\n200\n" + ps_open("huge.ps") + scale + "600\n\n\n601\n\n\n9999\n\n",
-                           &out, &err);
+    int status =
+        whole_run("\n200\n" + open_answers("huge.ps") + scale + "600\n\n\n601\n\n\n9999\n\n", &out,
+                  &err);
     EXPECT_EQ(status, 0) << err;
     EXPECT_EQ(count_of(out, " x in meters ="), 2u) << out;
     EXPECT_EQ(count_of(out, " y in meters ="), 2u);
@@ -93,7 +90,8 @@ TEST(PsWriteFault, FullDiskIsReportedWithTheFileNameAndNoSuccess) {
     int status;
     {
         file_size_limit limit(20000);
-        status = whole_run("\n200\n" + ps_open("full.ps") + "600\n601\n20\n\n\n9999\n", &out, &err);
+        status =
+            whole_run("\n200\n" + open_answers("full.ps") + "600\n601\n20\n\n\n9999\n", &out, &err);
     }
     EXPECT_EQ(status, 0) << err;
     EXPECT_NE(out.find(" Could not write the PostScript plot file\n full.ps\n"
@@ -112,7 +110,7 @@ TEST(PsWriteFault, FullDiskAtEndOfInputIsReportedOnStandardError) {
     int status;
     {
         file_size_limit limit(20000);
-        status = whole_run("\n200\n" + ps_open("fulleof.ps") + "600\n601\n", &out, &err);
+        status = whole_run("\n200\n" + open_answers("fulleof.ps") + "600\n601\n", &out, &err);
     }
     EXPECT_NE(status, 0);
     EXPECT_NE(err.find("end of input"), std::string::npos) << err;
@@ -202,7 +200,7 @@ TEST(PsWriteFault, ReadOnlyFolder) {
 TEST(PsCrLf, AnswersWithCrLfEndingsNameThePlotFileWithoutTheCr) {
     std::remove("crlf.ps");
     std::remove("crlf.ps\r");
-    std::string in = "\n200\n" + ps_open("crlf.ps") + "60\n30\n200\n20\n\n9999\n", crlf;
+    std::string in = "\n200\n" + open_answers("crlf.ps") + "60\n30\n200\n20\n\n9999\n", crlf;
     for (char c : in) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
     std::string out, err;
     EXPECT_EQ(whole_run(crlf, &out, &err), 0) << err;
@@ -222,7 +220,7 @@ TEST(PsLongSession, ThousandsOfCommandsPagesAndPlotFilesStayValid) {
         const int cmd = i % 3 == 0 ? 200 : (i % 3 == 1 ? 400 : 100);
         in += std::to_string(cmd) + "\n";
         if (!open) {
-            in += ps_open("long_" + std::to_string(files++) + ".ps");
+            in += open_answers("long_" + std::to_string(files++) + ".ps");
             pages.push_back(1);
             open = true;
         }

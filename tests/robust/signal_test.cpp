@@ -33,14 +33,11 @@ const char kPrompt[] = " Enter your choice\n";
 // that it draws off-screen).
 void expect_end_line(const std::string& err, const std::string& line, const std::string& what) {
     EXPECT_EQ(count_of(err, "the run is ended"), 1u) << what << "\n" << err;
-    EXPECT_TRUE(err.size() >= line.size() &&
-                err.compare(err.size() - line.size(), std::string::npos, line) == 0)
-        << what << "\n"
-        << err;
+    EXPECT_TRUE(expect::ends_with(err, line)) << what << "\n" << err;
 }
 
 // The names in dir, hidden ones included, but for the runner's own files.
-std::vector<std::string> files_in(const std::string& dir) {
+std::vector<std::string> names_in(const std::string& dir) {
     std::vector<std::string> names;
     for (const std::string& n : folder_names(dir))
         if (n != ".stdin" && n != ".stderr") names.push_back(n);
@@ -63,7 +60,7 @@ void expect_finished(const programcase& p, const std::string& dir, const std::st
     std::vector<std::string> want = {p.dev == device::ps ? "vekto7_ini.txt" : "wendo1_ini_u.txt"};
     if (p.dev == device::ps) want.push_back(plot);
     std::sort(want.begin(), want.end());
-    const std::vector<std::string> got = files_in(dir);  // no temporary file left
+    const std::vector<std::string> got = names_in(dir);  // no temporary file left
     EXPECT_EQ(got, want) << what;
     if (p.dev == device::ps) expect_plot_renders(dir + "/" + plot, pages, what);
 }
@@ -88,9 +85,7 @@ TEST(SignalEndsTheRun, AtAPrompt) {
             const size_t menus = 4;  // before the first choice, after 200, 19 and 0
             plan.signo = s.signo;
             plan.signal_when = [&](const std::string& out) {
-                return count_of(out, kPrompt) == menus && out.size() >= sizeof kPrompt &&
-                       out.compare(out.size() - (sizeof kPrompt - 1), std::string::npos, kPrompt) ==
-                           0;
+                return count_of(out, kPrompt) == menus && expect::ends_with(out, kPrompt);
             };
             progresult r = run_program_plan(p.path, dir, plan, 30);
             expect_signal_end(r, s, what);

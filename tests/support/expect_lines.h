@@ -201,6 +201,12 @@ inline size_t count_of(const std::string& text, const std::string& part) {
     return n;
 }
 
+// True when text ends with end.
+inline bool ends_with(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
 // The lines of text that contain what.
 inline int count_lines_with(const std::string& text, const std::string& what) {
     int n = 0;

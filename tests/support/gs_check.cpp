@@ -62,9 +62,7 @@ void expect_plot_renders(const std::string& path, int pages, const std::string& 
                          const std::string& prelude) {
     using expect::count_of;
     const std::string text = read_file(path);
-    const std::string end = "%%EOF\n";
-    EXPECT_TRUE(text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(),
-                                                          end) == 0)
+    EXPECT_TRUE(expect::ends_with(text, "%%EOF\n"))
         << path << " " << what << ": no \"%%EOF\" at the end";
     const gs_result g = gs_check(path, prelude);
     ASSERT_TRUE(g.ran) << path << " " << what;

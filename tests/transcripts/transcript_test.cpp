@@ -95,10 +95,9 @@ TEST_P(TAV_TRANSCRIPT_SUITE, ConsoleMatchesExactly) {
         GTEST_SKIP() << "wrote " << out_path;
     }
     const std::string want = read_file(out_path);
-    EXPECT_TRUE(out == want) << "console output differs from " << out_path
-                             << "\nIf the change is intended, write the expected files anew with "
-                                "TAV_REGENERATE=1 ctest -R Transcript and review the difference.";
-    EXPECT_EQ(out, want);
+    EXPECT_EQ(out, want) << "console output differs from " << out_path
+                         << "\nIf the change is intended, write the expected files anew with "
+                            "TAV_REGENERATE=1 ctest -R Transcript and review the difference.";
 }
 
 INSTANTIATE_TEST_SUITE_P(Session, TAV_TRANSCRIPT_SUITE, ::testing::ValuesIn(transcript_names()),
