@@ -1,7 +1,8 @@
 // Whole sessions kept as transcript pairs: NAME.in holds the replies (one per line, an empty line
-// is Return), NAME.out the console output the program must give for them, character by
-// character. Each runs from program start in a fresh folder with the clock and system answers
-// fixed; the run must end by itself and leave every plot file finished and readable.
+// is Return), NAME.out the console output the program must give for them and NAME.err how the
+// run ended (its standard-error lines, then "exit status N"), each character by character. Each
+// runs from program start in a fresh folder with the clock and system answers fixed; the run
+// must end by itself and leave every plot file finished and readable.
 //
 // After a deliberate change of the console output, or for a new NAME.in, build and write the
 // expected files with
@@ -58,14 +59,16 @@ TEST(TAV_TRANSCRIPT_FOLDER_SUITE, HoldsPairs) {
     const std::vector<std::string> names = transcript_names();
     EXPECT_FALSE(names.empty()) << kFolder;
     for (const std::string& n : names)
-        EXPECT_TRUE(regenerating() || !read_file(kFolder + "/" + n + ".out").empty())
-            << n << ".out is missing";
+        for (const char* kind : {".out", ".err"})
+            EXPECT_TRUE(regenerating() || !read_file(kFolder + "/" + n + kind).empty())
+                << n << kind << " is missing";
 }
 
 TEST_P(TAV_TRANSCRIPT_SUITE, ConsoleMatchesExactly) {
     const std::string name = GetParam();
     const std::string in_path = kFolder + "/" + name + ".in",
-                      out_path = kFolder + "/" + name + ".out";
+                      out_path = kFolder + "/" + name + ".out",
+                      err_path = kFolder + "/" + name + ".err";
     char* cwd = getcwd(nullptr, 0);
     const std::string home = cwd;
     std::free(cwd);
@@ -90,14 +93,21 @@ TEST_P(TAV_TRANSCRIPT_SUITE, ConsoleMatchesExactly) {
     ASSERT_EQ(chdir(home.c_str()), 0);
     rmdir(dir.c_str());
 
+    const std::string ending = err + "exit status " + std::to_string(status) + "\n";
     if (regenerating()) {
         write_file(out_path, out);
-        GTEST_SKIP() << "wrote " << out_path;
+        write_file(err_path, ending);
+        GTEST_SKIP() << "wrote " << out_path << " and " << err_path;
     }
-    const std::string want = read_file(out_path);
-    EXPECT_EQ(out, want) << "console output differs from " << out_path
-                         << "\nIf the change is intended, write the expected files anew with "
-                            "TAV_REGENERATE=1 ctest -R Transcript and review the difference.";
+    const char* const again =
+        "\nIf the change is intended, write the expected files anew with "
+        "TAV_REGENERATE=1 ctest -R Transcript and review the difference.";
+    EXPECT_EQ(out, read_file(out_path)) << "console output differs from " << out_path << again;
+    const std::string want_ending = read_file(err_path);
+    if (want_ending.empty())
+        ADD_FAILURE() << err_path << " is missing: it holds how the run ends" << again;
+    else
+        EXPECT_EQ(ending, want_ending) << "the run ends otherwise than " << err_path << again;
 }
 
 INSTANTIATE_TEST_SUITE_P(Session, TAV_TRANSCRIPT_SUITE, ::testing::ValuesIn(transcript_names()),
