@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -22,7 +21,6 @@
 #include "expect_lines.h"
 #include "gs_check.h"
 #include "plotcheck.h"
-#include "units.h"
 #include "wholerun.h"
 
 namespace {
@@ -69,29 +67,24 @@ TEST_P(TAV_TRANSCRIPT_SUITE, ConsoleMatchesExactly) {
     const std::string in_path = kFolder + "/" + name + ".in",
                       out_path = kFolder + "/" + name + ".out",
                       err_path = kFolder + "/" + name + ".err";
-    char* cwd = getcwd(nullptr, 0);
-    const std::string home = cwd;
-    std::free(cwd);
-    const std::string dir = scratch_make(home);
-    ASSERT_FALSE(dir.empty());
-    ASSERT_EQ(chdir(dir.c_str()), 0);
-
     std::string out, err;
-    const int status = whole_run(read_file(in_path), &out, &err);
-    EXPECT_GE(status, 0) << "the program returned without ending its run\n" << err;
-    for (const std::string& fault : faulty_plots(dir)) ADD_FAILURE() << fault;
-    if (DIR* d = opendir(dir.c_str())) {
-        while (dirent* e = readdir(d)) {
-            const std::string f = e->d_name;
-            if (f.size() < 3 || f.compare(f.size() - 3, 3, ".ps") != 0) continue;
-            expect_plot_renders(dir + "/" + f, 0, name);
+    int status = -1;
+    {
+        const scratch_folder scratch;
+        const std::string& dir = scratch.path();
+        ASSERT_FALSE(dir.empty());
+        status = whole_run(read_file(in_path), &out, &err);
+        EXPECT_GE(status, 0) << "the program returned without ending its run\n" << err;
+        for (const std::string& fault : faulty_plots(dir)) ADD_FAILURE() << fault;
+        if (DIR* d = opendir(dir.c_str())) {
+            while (dirent* e = readdir(d)) {
+                const std::string f = e->d_name;
+                if (f.size() < 3 || f.compare(f.size() - 3, 3, ".ps") != 0) continue;
+                expect_plot_renders(dir + "/" + f, 0, name);
+            }
+            closedir(d);
         }
-        closedir(d);
     }
-    units_confine("");
-    scratch_clear(dir);
-    ASSERT_EQ(chdir(home.c_str()), 0);
-    rmdir(dir.c_str());
 
     const std::string ending = err + "exit status " + std::to_string(status) + "\n";
     if (regenerating()) {
