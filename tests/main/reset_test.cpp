@@ -40,24 +40,14 @@ namespace {
 // The window device draws off-screen without a display.
 const int kHeadless = unsetenv("DISPLAY");
 
-#ifdef __has_builtin
-#if __has_builtin(__builtin_clear_padding)
-#define TAV_CLEAR_PADDING 1
-#endif
-#endif
-
 // a and b hold the same value: the same bytes in every member, whatever the padding between
-// members holds. Without a way to clear padding the bytes are compared whole, which is stricter.
+// members holds (the build has this test only where the compiler can clear padding).
 template <class T>
 bool same_value(const T& a, const T& b) {
-#ifdef TAV_CLEAR_PADDING
     T x = a, y = b;
     __builtin_clear_padding(&x);
     __builtin_clear_padding(&y);
     return std::memcmp(&x, &y, sizeof(T)) == 0;
-#else
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-#endif
 }
 
 // A named record and its copy at program start.
