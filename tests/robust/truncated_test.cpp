@@ -1,7 +1,8 @@
 // End of input after every line of a whole session, for each program run as a process: the
-// run ends at once with a message and a failure status, and every plot file is finished.
+// run ends at once with a message and status 1, and every plot file named is finished.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "console_run.h"
@@ -14,11 +15,20 @@ using expect::count_of;
 
 namespace {
 
-// Every PostScript file in dir ends with its trailer and renders with all its pages.
-void expect_finished_plots(const std::string& dir, const std::string& what) {
+// The plot files of a session: each exists, ends with its trailer and renders with all its
+// pages once the reply that names it is among the first given lines, and does not exist before.
+void expect_finished_plots(const std::string& dir, const std::vector<std::string>& lines,
+                           size_t given, const std::string& what) {
+    const auto end = lines.begin() + std::ptrdiff_t(std::min(given, lines.size()));
     for (const char* name : {"first.ps", "second.ps"}) {
         const std::string path = dir + "/" + name;
-        if (!read_file(path).empty()) expect_plot_renders(path, 0, what);
+        if (std::find(lines.begin(), end, name) == end) {
+            EXPECT_FALSE(std::filesystem::exists(path))
+                << what << ": " << name << " before it is named";
+            continue;
+        }
+        EXPECT_FALSE(read_file(path).empty()) << what << ": " << name << " is missing or empty";
+        expect_plot_renders(path, 0, what);
     }
 }
 
@@ -31,11 +41,11 @@ TEST(TruncatedSession, EndOfInputAfterEveryLineEndsTheRunAndFinishesThePlot) {
             ASSERT_FALSE(dir.empty());
             progresult r = run_program_file(p.path, dir, joined(lines, k), {}, 20);
             ASSERT_TRUE(r.exited) << what;
-            EXPECT_NE(r.status, 0) << what;
+            EXPECT_EQ(r.status, 1) << what << "\n" << r.err;
             EXPECT_NE(r.err.find("end of input"), std::string::npos) << what << "\n" << r.err;
             EXPECT_FALSE(sanitizer_report(r.err)) << what << "\n" << r.err;
             EXPECT_LT(r.seconds, 5.0) << what;
-            expect_finished_plots(dir, what);
+            expect_finished_plots(dir, lines, k, what);
             std::filesystem::remove_all(dir);
         }
     }
@@ -56,7 +66,7 @@ TEST(TruncatedSession, WholeSessionsEndingWithAQuitCommandExitZero) {
                 EXPECT_EQ(count_of(read_file(dir + "/first.ps"), "%%Page:"), 2u);
                 EXPECT_EQ(count_of(read_file(dir + "/second.ps"), "%%Page:"), 1u);
             }
-            expect_finished_plots(dir, p.name);
+            expect_finished_plots(dir, lines, lines.size(), p.name);
             std::filesystem::remove_all(dir);
         }
     }

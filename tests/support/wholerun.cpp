@@ -2,6 +2,7 @@
 #include "wholerun.h"
 
 #include <dirent.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -53,4 +54,25 @@ std::vector<std::string> files_in(const std::string& dir) {
 
 void scratch_clear(const std::string& dir) {
     for (const std::string& f : files_in(dir)) unlink(f.c_str());
+}
+
+scratch_folder::scratch_folder() {
+    if (char* cwd = getcwd(nullptr, 0)) {
+        home_ = cwd;
+        free(cwd);
+    }
+    if (home_.empty()) return;
+    dir_ = scratch_make(home_);
+    if (!dir_.empty() && chdir(dir_.c_str()) != 0) {
+        units_confine("");
+        rmdir(dir_.c_str());
+        dir_.clear();
+    }
+}
+
+scratch_folder::~scratch_folder() {
+    if (dir_.empty()) return;
+    units_confine("");
+    scratch_clear(dir_);
+    if (chdir(home_.c_str()) == 0) rmdir(dir_.c_str());
 }

@@ -19,5 +19,21 @@ std::string scratch_make(const std::string& base);
 // Removes every file in the folder dir (not below it).
 void scratch_clear(const std::string& dir);
 
+// A scratch folder (scratch_make) below the current folder, made current for the life of the
+// object; afterwards its files and the folder are removed, the units are no longer confined and
+// the old folder is current again.
+class scratch_folder {
+public:
+    scratch_folder();
+    ~scratch_folder();
+    scratch_folder(const scratch_folder&) = delete;
+    scratch_folder& operator=(const scratch_folder&) = delete;
+    // Its path, "" when it could not be made current.
+    const std::string& path() const { return dir_; }
+
+private:
+    std::string home_, dir_;
+};
+
 // The regular files directly in dir.
 std::vector<std::string> files_in(const std::string& dir);

@@ -1,7 +1,8 @@
 // Whole sessions kept as transcript pairs: NAME.in holds the replies (one per line, an empty line
-// is Return), NAME.out the console output the program must give for them, character by
-// character. Each runs from program start in a fresh folder with the clock and system answers
-// fixed; the run must end by itself and leave every plot file finished and readable.
+// is Return), NAME.out the console output the program must give for them and NAME.err how the
+// run ended (its standard-error lines, then "exit status N"), each character by character. Each
+// runs from program start in a fresh folder with the clock and system answers fixed; the run
+// must end by itself and leave every plot file finished and readable.
 //
 // After a deliberate change of the console output, or for a new NAME.in, build and write the
 // expected files with
@@ -10,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -21,7 +21,6 @@
 #include "expect_lines.h"
 #include "gs_check.h"
 #include "plotcheck.h"
-#include "units.h"
 #include "wholerun.h"
 
 namespace {
@@ -58,46 +57,50 @@ TEST(TAV_TRANSCRIPT_FOLDER_SUITE, HoldsPairs) {
     const std::vector<std::string> names = transcript_names();
     EXPECT_FALSE(names.empty()) << kFolder;
     for (const std::string& n : names)
-        EXPECT_TRUE(regenerating() || !read_file(kFolder + "/" + n + ".out").empty())
-            << n << ".out is missing";
+        for (const char* kind : {".out", ".err"})
+            EXPECT_TRUE(regenerating() || !read_file(kFolder + "/" + n + kind).empty())
+                << n << kind << " is missing";
 }
 
 TEST_P(TAV_TRANSCRIPT_SUITE, ConsoleMatchesExactly) {
     const std::string name = GetParam();
     const std::string in_path = kFolder + "/" + name + ".in",
-                      out_path = kFolder + "/" + name + ".out";
-    char* cwd = getcwd(nullptr, 0);
-    const std::string home = cwd;
-    std::free(cwd);
-    const std::string dir = scratch_make(home);
-    ASSERT_FALSE(dir.empty());
-    ASSERT_EQ(chdir(dir.c_str()), 0);
-
+                      out_path = kFolder + "/" + name + ".out",
+                      err_path = kFolder + "/" + name + ".err";
     std::string out, err;
-    const int status = whole_run(read_file(in_path), &out, &err);
-    EXPECT_GE(status, 0) << "the program returned without ending its run\n" << err;
-    for (const std::string& fault : faulty_plots(dir)) ADD_FAILURE() << fault;
-    if (DIR* d = opendir(dir.c_str())) {
-        while (dirent* e = readdir(d)) {
-            const std::string f = e->d_name;
-            if (f.size() < 3 || f.compare(f.size() - 3, 3, ".ps") != 0) continue;
-            expect_plot_renders(dir + "/" + f, 0, name);
+    int status = -1;
+    {
+        const scratch_folder scratch;
+        const std::string& dir = scratch.path();
+        ASSERT_FALSE(dir.empty());
+        status = whole_run(read_file(in_path), &out, &err);
+        EXPECT_GE(status, 0) << "the program returned without ending its run\n" << err;
+        for (const std::string& fault : faulty_plots(dir)) ADD_FAILURE() << fault;
+        if (DIR* d = opendir(dir.c_str())) {
+            while (dirent* e = readdir(d)) {
+                const std::string f = e->d_name;
+                if (f.size() < 3 || f.compare(f.size() - 3, 3, ".ps") != 0) continue;
+                expect_plot_renders(dir + "/" + f, 0, name);
+            }
+            closedir(d);
         }
-        closedir(d);
     }
-    units_confine("");
-    scratch_clear(dir);
-    ASSERT_EQ(chdir(home.c_str()), 0);
-    rmdir(dir.c_str());
 
+    const std::string ending = err + "exit status " + std::to_string(status) + "\n";
     if (regenerating()) {
         write_file(out_path, out);
-        GTEST_SKIP() << "wrote " << out_path;
+        write_file(err_path, ending);
+        GTEST_SKIP() << "wrote " << out_path << " and " << err_path;
     }
-    const std::string want = read_file(out_path);
-    EXPECT_EQ(out, want) << "console output differs from " << out_path
-                         << "\nIf the change is intended, write the expected files anew with "
-                            "TAV_REGENERATE=1 ctest -R Transcript and review the difference.";
+    const char* const again =
+        "\nIf the change is intended, write the expected files anew with "
+        "TAV_REGENERATE=1 ctest -R Transcript and review the difference.";
+    EXPECT_EQ(out, read_file(out_path)) << "console output differs from " << out_path << again;
+    const std::string want_ending = read_file(err_path);
+    if (want_ending.empty())
+        ADD_FAILURE() << err_path << " is missing: it holds how the run ends" << again;
+    else
+        EXPECT_EQ(ending, want_ending) << "the run ends otherwise than " << err_path << again;
 }
 
 INSTANTIATE_TEST_SUITE_P(Session, TAV_TRANSCRIPT_SUITE, ::testing::ValuesIn(transcript_names()),

@@ -1,0 +1,13 @@
+// Two records, a constant and a routine.
+#pragma once
+
+struct a_t {
+    int n;
+};
+struct b_t {
+    float x;
+};
+inline a_t a{};
+inline b_t b{};
+inline const int k = 1;
+inline int twice(int v) { return 2 * v; }
