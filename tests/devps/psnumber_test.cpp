@@ -338,8 +338,14 @@ TEST(PsNumber, LinesOfPointsStopBeforeAPointBeyondTheLimit) {
          3,
          "1.50  99.99 L\n2.50 -1.00 L\n3.50 0.00 L\n"},
         {{1.0f, 600.0f}, {2.0f, 3.0f}, 2, kTail, 3, 1, "1.00 2.00 L\n", 500.0f},
-        {{0.0f, -0.0f, 0.01f}, {-0.0f, 0.0f, 0.0f}, 3, kTail, 3, 2,
-         "0.00 0.00 L\n0.00 0.00 L\n", 0.0f},
+        {{0.0f, -0.0f, 0.01f},
+         {-0.0f, 0.0f, 0.0f},
+         3,
+         kTail,
+         3,
+         2,
+         "0.00 0.00 L\n0.00 0.00 L\n",
+         0.0f},
     };
     for (const auto& c : cases) {
         char out[4 * kPsLineMax] = {};
