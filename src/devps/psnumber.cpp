@@ -169,12 +169,13 @@ inline void put_fixed(char* out, int nchar, bool neg, uint32_t units, uint32_t f
 }
 
 // The texts wider than 10 characters with two decimals: 10 characters with fewer decimals.
+// With |x| <= 9.9e7 only k = 7 (negative x) and k = 8 integer digits come here, so d = 8 - k is 0
+// or 1 and x in units of 10^-d stays below 10^9, within 32 bits.
 int wide_fix(char* out, float x, int k, bool neg) {
     const int d = kMax - k - 2;
-    if (d < 0) return general_text(out, x);
     const uint64_t q = scaled_round(x, d);
     const uint32_t units = uint32_t(q / kPow10[d]);
-    if (q >= kPow10[9] || units >= kPow10[k]) return general_text(out, x);
+    if (units >= kPow10[k]) return general_text(out, x);
     put_fixed(out, kMax, neg, units, uint32_t(q % kPow10[d]), d);
     return kMax;
 }

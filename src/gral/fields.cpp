@@ -157,8 +157,8 @@ int exp_text(char* out, int w, int dd, const decimal& d, bool neg) {
     return right(out, w, s, n);
 }
 
-// Blanks and tabs separate values, as a comma does (a line read has no CR-LF ending left).
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
+// Blanks, tabs and carriage returns separate values, as a comma does.
+bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 bool is_sep(char c) { return is_blank(c) || c == ','; }
 
 // The first value of a list-directed text: [b, e) of its characters, or none when a comma or a

@@ -1,8 +1,8 @@
 // Wulff and Schmidt projections of directions, their dispatch and their settings routines.
 #include "projection.h"
 
-#include <cmath>
 #include <math.h>  // sincosf
+#include <cmath>
 
 #include "anglerad.h"
 #include "boxes.h"

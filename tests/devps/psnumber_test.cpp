@@ -2,8 +2,10 @@
 // over many values.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <random>
@@ -40,49 +42,134 @@ constexpr int64_t kThin = 1;
 // The end of the lines of the checks: a blank, the operator L and the newline.
 constexpr char kTail[8] = {' ', 'L', '\n'};
 
-// A class of values: value(i) for i = 0..count-1; those beyond the clamping bound are skipped.
+// A class of values: value(i) for i = 0..count-1; those beyond the clamping bound are only
+// written in lines, where they end the lines.
 struct value_class {
     const char* name;
     int64_t count;
     std::function<float(int64_t)> value;
 };
 
-// Compares the fast and the general text of every thin-th value of the class on a few threads
-// and reports the first difference of each; returns the number of values compared.
+// A value with its general text; n < 0 beyond the clamping bound (no line is written for it).
+struct line_value {
+    float x = 0.0f;
+    int n = -1;
+    char text[16];
+    explicit line_value(float v = 0.0f) : x(v) {
+        if (std::fabs(v) <= 9.9e7f) n = ps_fix2_general(text, v);
+    }
+};
+
+std::string shown(const char* s, std::ptrdiff_t n) { return std::string(s, size_t(n)); }
+
+// Partners of the swept values in lines, on either side: values of the shortest road, of the
+// road of any value (one just above a width step, negative ones, wide ones, the bound), and
+// values beyond the bound that end the lines.
+const std::vector<line_value> kPartners = [] {
+    std::vector<line_value> p;
+    for (float x :
+         {0.5f, 595.28f, 9.992f, -12.3f, 999.99f, std::nextafter(9.9e7f, 1.0e9f), 12345.67f,
+          -0.004f, 1.0e-30f, 9.9e7f, -HUGE_VALF, -1234567.5f, std::nanf(""), 42.0f})
+        p.emplace_back(x);
+    return p;
+}();
+
+// The points of one call of lines, at most kMost, with the values they are made of.
+struct line_points {
+    static constexpr int kMost = 48;
+    float x[kMost], y[kMost];
+    const line_value *vx[kMost], *vy[kMost];
+    int n = 0;
+    void add(const line_value& a, const line_value& b) {
+        x[n] = a.x, y[n] = b.x, vx[n] = &a, vy[n] = &b;
+        ++n;
+    }
+};
+
+// Checks the lines that ps_fix2_lines writes of the points against the general texts: from each
+// start, the lines up to the first point with a value beyond the bound, which ends them; the
+// next start is the point after it. Returns "" or the first difference.
+std::string check_lines(const line_points& p) {
+    char out[line_points::kMost * kPsLineMax], expected[line_points::kMost * kPsLineMax];
+    for (int first = 0; first < p.n;) {
+        char* e = expected;
+        int stop = first;
+        for (; stop < p.n && p.vx[stop]->n >= 0 && p.vy[stop]->n >= 0; ++stop) {
+            std::memcpy(e, p.vx[stop]->text, size_t(p.vx[stop]->n));
+            e += p.vx[stop]->n;
+            *e++ = ' ';
+            std::memcpy(e, p.vy[stop]->text, size_t(p.vy[stop]->n));
+            e += p.vy[stop]->n;
+            std::memcpy(e, " L\n", 3);
+            e += 3;
+        }
+        char* end = out;
+        const int written =
+            ps_fix2_lines(end, p.x + first, p.y + first, p.n - first, 9.9e7f, kTail, 3);
+        if (written != stop - first || end - out != e - expected ||
+            std::memcmp(out, expected, size_t(e - expected)) != 0) {
+            char v[96];
+            std::snprintf(v, sizeof v, "lines from (%.9g, %.9g): %d written, %d expected",
+                          double(p.x[first]), double(p.y[first]), written, stop - first);
+            return std::string(v) + "\n\"" + shown(out, end - out) + "\"\n\"" +
+                   shown(expected, e - expected) + "\"";
+        }
+        first = stop + 1;
+    }
+    return "";
+}
+
+// Compares the fast and the general text of every thin-th value of the class on a few threads,
+// and the lines of points made of them: each value with the next one of its thread, and with a
+// partner value on either side, some dozens of points in one call. Reports the first difference
+// of each thread; returns the number of values within the bound compared.
 int64_t check_class(const value_class& c, int64_t thin) {
     const int threads = 4;
+    constexpr int kBlock = line_points::kMost / 3;  // values of one call of lines
+    const int64_t step = threads * thin;
+    const int np = int(kPartners.size());
     std::vector<std::thread> pool;
     std::vector<std::string> fault(threads);
     std::vector<int64_t> checked(threads, 0);
     for (int t = 0; t < threads; ++t) {
         pool.emplace_back([&, t] {
-            char a[16], b[16];
-            for (int64_t i = t * thin; i < c.count; i += threads * thin) {
-                const float x = c.value(i);
-                if (!(std::fabs(x) <= 9.9e7f)) continue;  // the general conversion alone
-                const int na = ps_fix2(a, x);
-                const int nb = ps_fix2_general(b, x);
-                ++checked[t];
-                // The line of the point (x, x) as ps_fix2_lines writes it.
-                char line[kPsLineMax], *end = line;
-                const float* px = &x;
-                const int written = ps_fix2_lines(end, px, px, 1, 9.9e7f, kTail, 3);
-                const std::string expected =
-                    std::string(b, size_t(nb)) + " " + std::string(b, size_t(nb)) + " L\n";
-                if (written != 1 || std::string(line, size_t(end - line)) != expected) {
-                    fault[t] = std::to_string(x) + ": line \"" +
-                               std::string(line, size_t(end - line)) + "\"";
-                    return;
+            // The values of a block and the one after it, the last one's next value; that one
+            // is the first of the next block.
+            line_value v[kBlock + 1];
+            int m = 0;
+            for (int64_t start = t * thin; start < c.count; start += kBlock * step) {
+                if (m == kBlock + 1) {
+                    v[0] = v[kBlock];
+                    m = 1;
+                } else {
+                    m = 0;
                 }
-                if (na != nb || std::memcmp(a, b, size_t(na)) != 0) {
-                    uint32_t bits;
-                    std::memcpy(&bits, &x, sizeof bits);
-                    char v[64];
-                    std::snprintf(v, sizeof v, "%.9g (bits %08x)", double(x), unsigned(bits));
-                    fault[t] = std::string(v) + ": fast \"" + std::string(a, size_t(na)) +
-                               "\", general \"" + std::string(b, size_t(nb)) + "\"";
-                    return;
+                for (int64_t i = start + m * step; i < c.count && m <= kBlock; i += step)
+                    v[m++] = line_value(c.value(i));
+                const int count = std::min(m, kBlock);
+                line_points points;
+                for (int j = 0; j < count; ++j) {
+                    const int64_t i = start / step + j;
+                    points.add(v[j], v[j + 1 < m ? j + 1 : 0]);
+                    points.add(v[j], kPartners[size_t(i % np)]);
+                    points.add(kPartners[size_t((i / np + 3 * i + 1) % np)], v[j]);
+                    if (v[j].n < 0) continue;  // the general conversion alone
+                    char a[16];
+                    const int na = ps_fix2(a, v[j].x);
+                    ++checked[t];
+                    if (na != v[j].n || std::memcmp(a, v[j].text, size_t(na)) != 0) {
+                        uint32_t bits;
+                        std::memcpy(&bits, &v[j].x, sizeof bits);
+                        char d[64];
+                        std::snprintf(d, sizeof d, "%.9g (bits %08x)", double(v[j].x),
+                                      unsigned(bits));
+                        fault[t] = std::string(d) + ": fast \"" + shown(a, na) + "\", general \"" +
+                                   shown(v[j].text, v[j].n) + "\"";
+                        return;
+                    }
                 }
+                fault[t] = check_lines(points);
+                if (!fault[t].empty()) return;
             }
         });
     }
@@ -338,8 +425,14 @@ TEST(PsNumber, LinesOfPointsStopBeforeAPointBeyondTheLimit) {
          3,
          "1.50  99.99 L\n2.50 -1.00 L\n3.50 0.00 L\n"},
         {{1.0f, 600.0f}, {2.0f, 3.0f}, 2, kTail, 3, 1, "1.00 2.00 L\n", 500.0f},
-        {{0.0f, -0.0f, 0.01f}, {-0.0f, 0.0f, 0.0f}, 3, kTail, 3, 2,
-         "0.00 0.00 L\n0.00 0.00 L\n", 0.0f},
+        {{0.0f, -0.0f, 0.01f},
+         {-0.0f, 0.0f, 0.0f},
+         3,
+         kTail,
+         3,
+         2,
+         "0.00 0.00 L\n0.00 0.00 L\n",
+         0.0f},
     };
     for (const auto& c : cases) {
         char out[4 * kPsLineMax] = {};

@@ -155,3 +155,43 @@ TEST(IntegerDialogue, NoDefaultRetriesUntilAValueInRange) {
                          lines({" index =           11", " outside [1,10]"}) + error_tail() + q +
                          echo12("10"));
 }
+
+// A carriage return left in a reply (the line reader drops only the last one of a CR-LF line)
+// separates values as a blank does: the value before it is taken, a reply that is only carriage
+// returns takes the default or, without a default, is passed over, and the next dialogue reads
+// the next line.
+TEST(IntegerDialogue, CarriageReturnsInRepliesSeparateLikeBlanks) {
+    iocom_standard();
+    const std::string with_default =
+        lines({kDots, " Enter your choice", " or return for default value",
+               " Default =           99"});
+    const std::string without = lines({kDots, " Enter your choice"});
+    struct {
+        const char* input;
+        bool has_default;
+        int value;
+    } cases[] = {
+        {"12\r\r\n", true, 12},
+        {"3\r5\n", true, 3},
+        {"\r\r\n", true, 99},
+        {"\r7\n", true, 99},
+        {"12\r\r\n", false, 12},
+        {"\r70\r\n", false, 70},
+        {"\r\r\n\r\n \r\t\r\n3\r5\n", false, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input);
+        int iv = 99, next = -1, ierr = 0;
+        transcript t = run_console(std::string(c.input) + "8\n", [&] {
+            if (c.has_default)
+                inintegdef(iv, kChoice, iv, ierr);
+            else
+                ininteg1(iv, kChoice, ierr);
+            ininteg1(next, kChoice, ierr);
+        });
+        EXPECT_EQ(iv, c.value);
+        EXPECT_EQ(next, 8);
+        EXPECT_EQ(t.out, (c.has_default ? with_default : without) +
+                             echo12(std::to_string(c.value)) + without + echo12("8"));
+    }
+}

@@ -45,3 +45,21 @@ TEST(OldMenuChoice, TypedAndBlankLed) {
         run_console("q\n", [&] { inintegdefnp(iv, ftext<11>("your choice"), 99, ierr); });
     EXPECT_TRUE(t.ended);  // end of input in the pause
 }
+
+// A carriage return left in a reply separates values as a blank does.
+TEST(OldMenuChoice, CarriageReturnsInRepliesSeparateLikeBlanks) {
+    iocom_standard();
+    struct {
+        const char* input;
+        int value;
+    } cases[] = {{"12\r\r\n", 12}, {"3\r5\n", 3}, {"\r\r\n", 99}};
+    for (const auto& c : cases) {
+        int iv = 0, ierr = 0;
+        transcript t =
+            run_console(c.input, [&] { inintegdefnp(iv, ftext<11>("your choice"), 99, ierr); });
+        EXPECT_EQ(iv, c.value) << c.input;
+        EXPECT_EQ(t.out, lines({kDots, " Enter your choice", " or return for default value",
+                                " Default =           99", kDots}))
+            << c.input;
+    }
+}

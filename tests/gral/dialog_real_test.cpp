@@ -146,3 +146,35 @@ TEST(RealDialogue, LayoutsFixedForTheCall) {
                          lines({" v =  500.000    ", " outside [ 0.000, 5.000]"}) + error_tail() +
                          prompt("******") + lines({" New value =   5.00000    ", kDots}));
 }
+
+// A carriage return left in a reply separates values as a blank does; the next dialogue reads
+// the next line.
+TEST(RealDialogue, CarriageReturnsInRepliesSeparateLikeBlanks) {
+    iocom_standard();
+    const ftext<35> q("azimuth");
+    const std::string prompt =
+        lines({kDots, " Enter azimuth", " or return for default value", " Default = 0.400000    "});
+    struct {
+        const char* input;
+        float value;
+        const char* echo;
+    } cases[] = {
+        {"2.5\r\r\n", 2.5f, "  2.50000    "},
+        {"3\r5\n", 3.0f, "  3.00000    "},
+        {"-1.5e1\r7\r\n", -15.0f, " -15.0000    "},
+        {"\r\r\n", 0.4f, " 0.400000    "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input);
+        float x = 0.4f, next = 0.4f;
+        int ierr = 0;
+        transcript t = run_console(std::string(c.input) + "8\n", [&] {
+            inrealdef(x, q, x, ierr);
+            inrealdef(next, q, next, ierr);
+        });
+        EXPECT_EQ(x, c.value);
+        EXPECT_EQ(next, 8.0f);
+        EXPECT_EQ(t.out, prompt + lines({std::string(" New value = ") + c.echo, kDots}) + prompt +
+                             lines({" New value =   8.00000    ", kDots}));
+    }
+}

@@ -121,7 +121,14 @@ TEST(Fields, FreeIntegerRead) {
         {"+", freeval::bad, 0},
         {"+-1", freeval::bad, 0},
         {"\xe9", freeval::bad, 0},
-        {"12\r", freeval::bad, 0},
+        {"12\r", freeval::value, 12},
+        {"\r", freeval::none, 0},
+        {"\r\r", freeval::none, 0},
+        {"\r\t 7\r", freeval::value, 7},
+        {"3\r5", freeval::value, 3},
+        {"\r,5", freeval::none, 0},
+        {"1\r2x", freeval::value, 1},
+        {"1x\r2", freeval::bad, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -161,7 +168,11 @@ TEST(Fields, FreeRealRead) {
         {"1e", freeval::bad, 0.0f},
         {"1.2.3", freeval::bad, 0.0f},
         {"-", freeval::bad, 0.0f},
-        {"2.5\r", freeval::bad, 0.0f},
+        {"2.5\r", freeval::value, 2.5f},
+        {"3\r5", freeval::value, 3.0f},
+        {"\r-1.5e1\r\r", freeval::value, -15.0f},
+        {"\r", freeval::none, 0.0f},
+        {"1.5e\r3", freeval::bad, 0.0f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

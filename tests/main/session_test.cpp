@@ -150,6 +150,55 @@ TEST(Session, EachSettingsCommandChangesItsMenuValue) {
     }
 }
 
+// An answers file with CR-LF lines and carriage returns inside its numeric replies: each CR
+// separates values as a blank does, so the run is the one of the same answers with blanks in
+// place of those CRs, reply for reply, and the plot file is the same.
+TEST(Session, CarriageReturnsInNumericRepliesKeepTheAnswersInStep) {
+    const std::vector<std::string> answers = {
+        "",                             // the banner's Return
+        "\r",                           // no value at the command prompt: passed over
+        "70\r",   "12\r",               // the CR after a number is a blank
+        "60",     "3\r5",               // azimuth 3
+        "61\r5",  "\r",                 // command 61; a CR first takes the default
+        "63",     " \r7",               // a blank first takes the default
+        "80",     "",                   // the default
+        "64",     "100\r200",           // the first arc angle 100
+        "200\r",                        // the second 200
+        "90",     "1\r2",               // full sphere
+        "200",    "",         "cr.ps",  // a plane: the default device settings, the plot file name
+        "20",     "",                   // the plot closed
+        "9999\r",                       // fast quit
+    };
+    std::string crlf, blanks;
+    for (const std::string& a : answers) {
+        crlf += a + "\r\n";
+        for (char c : a) blanks += c == '\r' ? ' ' : c;
+        blanks += "\n";
+    }
+    // Each run starts without a settings file, as the plot opening writes one.
+    const char* const settings_file = "vekto7_ini.txt";
+    std::remove("cr.ps");
+    std::remove(settings_file);
+    transcript with_blanks = session(blanks);
+    const std::string plot_with_blanks = read_file("cr.ps");
+    std::remove("cr.ps");
+    std::remove(settings_file);
+    transcript with_crs = session(crlf);
+    std::remove(settings_file);
+    EXPECT_EQ(with_crs.status, 0) << with_crs.err;
+    EXPECT_EQ(with_crs.out, with_blanks.out);
+    EXPECT_EQ(read_file("cr.ps"), plot_with_blanks);
+    menuvalues v;
+    v.azim = "    3.00", v.gcinc = "   12", v.arc1 = "  100.00", v.arc2 = "  200.00";
+    v.sphere = "    1";
+    EXPECT_EQ(count_of(with_crs.out, main_menu(v)), 1u) << with_crs.out;  // after 90
+    v.file = "cr.ps";
+    EXPECT_EQ(count_of(with_crs.out, main_menu(v)), 2u);  // after 200 and 20
+    EXPECT_EQ(count_of(with_crs.out, "ERROR"), 0u);
+    EXPECT_TRUE(ends_with(with_crs.out, farewell()));
+    expect_plot_renders("cr.ps", 1);
+}
+
 TEST(Session, SettingsDialogueTexts) {
     transcript t = session("\n11\n2\n64\n\n\n71\n\n\n81\n\n\n9999\n");
     const std::string sizes = dashes() + L("Change plot size type for...Command") +

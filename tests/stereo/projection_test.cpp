@@ -1,10 +1,10 @@
 // Projections against the textbook formulas in double precision, and the projection settings.
 #include <gtest/gtest.h>
 
+#include <math.h>  // sincosf
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <math.h>  // sincosf
 
 #include "anglerad.h"
 #include "attrset.h"
@@ -154,7 +154,8 @@ TEST_F(Projection, LongBuffersInPlaceMatchPointByPoint) {
             if (wulff) {
                 const float half = 0.5f * d;
                 r = std::tan(half);
-                if (!(std::fabs(r) <= kWulffMaxRadius)) r = half < 0.0f ? -kWulffMaxRadius : kWulffMaxRadius;
+                if (!(std::fabs(r) <= kWulffMaxRadius))
+                    r = half < 0.0f ? -kWulffMaxRadius : kWulffMaxRadius;
             } else {
                 r = schmidtparams.factor * std::sin(0.5f * d);
             }
