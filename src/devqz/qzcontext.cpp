@@ -138,9 +138,8 @@ qz_context* qz_context_begin(qz_port* p) {
     return c;
 }
 
-void qz_context_end(qz_port* p, qz_context* c) {
+void qz_context_end(qz_port*, qz_context* c) {
     if (!c) return;
-    qz_present(p->w, true);
     cairo_destroy(c->cr);
     delete c;
 }

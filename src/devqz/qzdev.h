@@ -7,6 +7,11 @@
 #include "qzplat.h"
 #include "say.h"
 
+// Points per centimetre, 72 / 2.54 to float precision: a text height in cm times this, scaled
+// by the page's pixels per cm against those at 100 %, is the font size in pixels. The PostScript
+// device sizes texts, as all it draws, by its page scale instead: the same value rounded to 28.35.
+constexpr float kQzPointsPerCm = 28.346457f;
+
 // Header row of a bounds table whose label column is `width` characters wide.
 void qzboundsheader(int width);
 // Data row of a bounds table: label, then top, bottom, left and right of r.

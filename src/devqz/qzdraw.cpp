@@ -65,5 +65,5 @@ void intstextsize(const float& height) {
     endpath();
     if (!view.qzcontext) return;
     qz_set_font_size(view.qzcontext,
-                     28.346457f * height * (plt1blk.cmtodelen / windevsize.pixpercm));
+                     kQzPointsPerCm * height * (plt1blk.cmtodelen / windevsize.pixpercm));
 }

@@ -38,6 +38,7 @@ void qz_set_screen_bounds(const qz_rect* r);
 
 // A window whose content area is the given rectangle, hidden until qz_window_show. When no
 // display can be had, one line on standard error says so and the window is off-screen only.
+// With no other window open, a connection found lost is replaced by a new one first.
 qz_window* qz_window_create(const qz_rect& content);
 // The title, as bytes taken as ASCII (other bytes show as "?").
 void qz_window_set_title(qz_window* w, ctext title);
@@ -51,7 +52,8 @@ qz_rect qz_window_bounds(qz_window* w, int region);
 bool qz_window_on_display(const qz_window* w);
 // Tests: the content pixel at (x, y) from the top-left as 0xRRGGBB.
 unsigned qz_window_pixel(const qz_window* w, int x, int y);
-// The window disappears; w is no longer valid.
+// The window disappears; w is no longer valid. Nothing waits on the server (nor does the end of
+// the program, which cuts the connection rather than close it with the server's reply).
 void qz_window_dispose(qz_window* w);
 
 // Tests: the X window of w (0 when off-screen); closes the display connection when no window
@@ -66,7 +68,8 @@ void qz_wait_input(int fd);
 // Drawing context on a port: origin bottom-left of the content, x right, y up, one unit a pixel.
 // Stroke and fill colours start black, the line width 1, anti-aliasing on.
 qz_context* qz_context_begin(qz_port* p);
-// Ends a context begun on the port; c is no longer valid.
+// Ends a context begun on the port; c is no longer valid. Drawing not yet shown stays so
+// (qz_flush shows it): nothing waits on the server.
 void qz_context_end(qz_port* p, qz_context* c);
 // Anti-aliasing of the following drawing on or off.
 void qz_set_antialias(qz_context* c, bool on);

@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <pthread.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <time.h>
 
 #include <algorithm>
@@ -21,7 +22,7 @@ namespace {
 Display* g_dpy = nullptr;   // the display connection, opened at first need
 bool g_dpy_failed = false;  // no display could be opened: tried again by the next window
 bool g_dpy_lost = false;    // the connection broke: not used again, replaced for the next window
-bool g_dpy_retry = false;   // the last window is gone: a failed or lost display is tried again
+bool g_dpy_retry = false;   // the last window is gone: a failed display is tried again
 bool g_have_screen_override = false;
 qz_rect g_screen_override{};
 qz_window* g_windows = nullptr;
@@ -75,17 +76,6 @@ int on_io_error(Display*) { return 0; }
 // A broken connection: forget the display instead of leaving the program.
 void on_io_exit(Display*, void*) { g_dpy_lost = true; }
 
-// At the end of the program: the connection closed and the caches of Cairo and fontconfig
-// given back, once no window is left.
-void release_at_exit() {
-    if (g_windows) return;
-    pipe_guard guard;
-    if (g_dpy) XCloseDisplay(g_dpy);  // a lost connection drops every request
-    g_dpy = nullptr;
-    cairo_debug_reset_static_data();
-    FcFini();
-}
-
 // Closes the connection (a lost one only frees its memory) and forgets how the last try went.
 void forget_display() {
     pipe_guard guard;
@@ -95,31 +85,22 @@ void forget_display() {
     g_dpy_lost = false;
 }
 
+// At the end of the program, once no window is left: the connection cut without a word to the
+// server, so that a server that does not answer cannot hold the program (closing a live
+// connection waits for the server's reply), then its memory and the caches of Cairo and
+// fontconfig given back.
+void release_at_exit() {
+    if (g_windows) return;
+    if (g_dpy && !g_dpy_lost) shutdown(ConnectionNumber(g_dpy), SHUT_RDWR);
+    forget_display();
+    cairo_debug_reset_static_data();
+    FcFini();
+}
+
 void release_later() {
     static bool registered = false;
     if (!registered) std::atexit(release_at_exit);
     registered = true;
-}
-
-// The display of the windows, opened at the first call; nullptr when there is none (or the
-// connection was lost). Once the last window is gone, a display that failed or was lost is
-// tried again, once, at the next call.
-Display* display() {
-    release_later();
-    if ((g_dpy_lost || g_dpy_failed) && g_dpy_retry && !g_windows) forget_display();
-    g_dpy_retry = false;
-    if (g_dpy_lost || g_dpy_failed) return nullptr;
-    if (g_dpy) return g_dpy;
-    pipe_guard guard;
-    g_dpy = XOpenDisplay(nullptr);
-    if (!g_dpy) {
-        g_dpy_failed = true;
-        return nullptr;
-    }
-    XSetErrorHandler(on_x_error);
-    XSetIOErrorHandler(on_io_error);
-    XSetIOErrorExitHandler(g_dpy, on_io_exit, nullptr);
-    return g_dpy;
 }
 
 // The display while it is open and not lost, never opened here.
@@ -211,6 +192,31 @@ void serve_events() {
         // Closing requests and the rest: nothing to do.
     }
     if (!connection_lost()) XFlush(d);
+}
+
+// The display of the windows, opened at the first call; nullptr when there is none (or the
+// connection was lost). With no window open, a connection found lost (looked at here without
+// waiting on the server) is dropped and the display tried again at once; a display that could
+// not be opened is tried again, once, at the first call after the last window is gone.
+Display* display() {
+    release_later();
+    if (!g_windows) {
+        serve_events();
+        if (g_dpy_lost || (g_dpy_failed && g_dpy_retry)) forget_display();
+    }
+    g_dpy_retry = false;
+    if (g_dpy_lost || g_dpy_failed) return nullptr;
+    if (g_dpy) return g_dpy;
+    pipe_guard guard;
+    g_dpy = XOpenDisplay(nullptr);
+    if (!g_dpy) {
+        g_dpy_failed = true;
+        return nullptr;
+    }
+    XSetErrorHandler(on_x_error);
+    XSetIOErrorHandler(on_io_error);
+    XSetIOErrorExitHandler(g_dpy, on_io_exit, nullptr);
+    return g_dpy;
 }
 
 // Global position of a window's content, from its top-left pixel.
@@ -413,7 +419,10 @@ void qz_window_dispose(qz_window* w) {
         }
     if (w->xwin && !connection_lost()) {
         XDestroyWindow(g_dpy, w->xwin);
-        XFlush(g_dpy);
+        // Sent now when the connection takes it without waiting (a server that does not read
+        // must not hold the run's end), else with the next request.
+        pollfd p{ConnectionNumber(g_dpy), POLLOUT, 0};
+        if (poll(&p, 1, 0) > 0 && (p.revents & POLLOUT)) XFlush(g_dpy);
     }
     if (w->gc) XFreeGC(g_dpy, w->gc);
     cairo_surface_destroy(w->image);

@@ -34,7 +34,7 @@ void stextfont(int& font, const int& inter) {
         plt2blk.txtfont = font;
         if (view.qzcontext)
             qz_select_font(view.qzcontext, "Geneva",
-                           28.346457f * plt2blk.txtheight * plt1blk.cmtodelen /
+                           kQzPointsPerCm * plt2blk.txtheight * plt1blk.cmtodelen /
                                windevsize.pixpercm);
         return;
     }

@@ -9,8 +9,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <limits>
+#include <mutex>
+#include <thread>
 
 #include "console_run.h"
 #include "qzplat.h"
@@ -336,25 +340,103 @@ TEST(QzLayerLostServer, NextWindowTriesTheDisplayAgain) {
     EXPECT_EQ(qz_window_bounds(w, kQzRegionContent).right, 400);
     qz_window_dispose(w);
 
+    // The server goes away and another comes while no window is open: the next window finds
+    // the old connection lost, drops it and is shown on the display now named, without a word.
     xvfb_stop();
+    ASSERT_TRUE(xvfb_start("640x480x24"));
     t = run_console("", [&] {
-        w = qz_window_create(qz_rect{44, 100, 436, 400});  // the old connection: found lost
+        w = qz_window_create(qz_rect{44, 100, 436, 400});
         qz_window_show(w);
         serve();
-        qz_window_dispose(w);
     });
-    EXPECT_NE(t.err.find("connection to the display is lost"), std::string::npos) << t.err;
-    // No server to be had (the display number may already serve another test's server).
+    EXPECT_EQ(t.err, "");
+    EXPECT_TRUE(qz_window_on_display(w));
+    Display* fresh = XOpenDisplay(xvfb_display().c_str());
+    ASSERT_NE(fresh, nullptr);
+    XWindowAttributes a;
+    EXPECT_NE(XGetWindowAttributes(fresh, Window(qz_window_xid(w)), &a), 0);  // on the new server
+    XCloseDisplay(fresh);
+    qz_window_dispose(w);
+    // Gone with none to come (the display number may already serve another test's server): the
+    // next window drops the lost connection, tries the display at once, and none answers.
+    xvfb_stop();
     const char* display = getenv("DISPLAY");
     const std::string keep = display ? display : "";
     unsetenv("DISPLAY");
     t = run_console("", [&] { w = qz_window_create(qz_rect{44, 100, 436, 400}); });
     if (!keep.empty()) setenv("DISPLAY", keep.c_str(), 1);
-    EXPECT_FALSE(qz_window_on_display(w));  // tried again, and no server answers
-    EXPECT_NE(t.err.find("no display can be opened"), std::string::npos) << t.err;
-    EXPECT_EQ(std::count(t.err.begin(), t.err.end(), '\n'), 1) << t.err;
+    EXPECT_FALSE(qz_window_on_display(w));
+    EXPECT_EQ(t.err,
+              "tavernolisk: no display can be opened; the plot window cannot be shown (the plot "
+              "is drawn off-screen)\n");
     qz_window_dispose(w);
     qz_close_display();
+}
+
+// Lets the frozen server go on after the given seconds unless dismissed first, so that a call
+// waiting on it returns late instead of never.
+class thaw_after {
+public:
+    explicit thaw_after(double seconds)
+        : thread_([this, seconds] {
+              std::unique_lock<std::mutex> lock(m_);
+              if (!cv_.wait_for(lock, std::chrono::duration<double>(seconds),
+                                [this] { return done_; }))
+                  xvfb_signal(SIGCONT);
+          }) {}
+    ~thaw_after() {
+        {
+            std::lock_guard<std::mutex> lock(m_);
+            done_ = true;
+        }
+        cv_.notify_all();
+        thread_.join();
+    }
+    thaw_after(const thaw_after&) = delete;
+    thaw_after& operator=(const thaw_after&) = delete;
+
+private:
+    std::mutex m_;
+    std::condition_variable cv_;
+    bool done_ = false;
+    std::thread thread_;
+};
+
+// A server that does not answer (frozen): ending a context with drawing not yet shown and
+// disposing of its window wait on nothing, and the window's end reaches the server once it
+// goes on.
+TEST(QzLayerFrozenServer, DisposalWaitsOnNothing) {
+    qz_window* w = nullptr;
+    std::string err;
+    qz_context* c = window_on_fresh_server(w, err);
+    ASSERT_NE(c, nullptr);
+    ASSERT_TRUE(qz_window_on_display(w));
+    const Window xid = Window(qz_window_xid(w));
+    stroke(c, 3, 0, 20, 300, 20);
+    qz_begin_path(c);
+    qz_move_to(c, 0, 60);
+    qz_line_to(c, 300, 60);
+    qz_stroke_path(c);  // drawn into the image, not yet shown
+    xvfb_signal(SIGSTOP);
+    const auto start = std::chrono::steady_clock::now();
+    {
+        thaw_after thaw(5.0);
+        qz_context_end(qz_window_port(w), c);
+        qz_window_dispose(w);
+    }
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(took.count(), 1.0);
+    xvfb_signal(SIGCONT);
+    Display* other = XOpenDisplay(xvfb_display().c_str());
+    ASSERT_NE(other, nullptr);
+    XWindowAttributes a;
+    bool gone = false;
+    for (int i = 0; i < 100 && !gone; ++i, usleep(20000))
+        gone = !XGetWindowAttributes(other, xid, &a);
+    EXPECT_TRUE(gone);
+    XCloseDisplay(other);
+    qz_close_display();
+    xvfb_stop();
 }
 
 TEST(QzLayerNoDisplay, ReportsOnceAndDrawsOffScreen) {

@@ -3,77 +3,16 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <string>
 
+#include "qzprogram.h"
 #include "xvfb.h"
 
 namespace {
-
-// The program on two pipes: answers go in, the console comes out.
-struct program {
-    pid_t pid = 0;
-    int in = -1, out = -1;
-    std::string console;
-
-    bool start(const char* path) {
-        int a[2], b[2];
-        if (pipe(a) != 0 || pipe(b) != 0) return false;
-        pid = fork();
-        if (pid == 0) {
-            dup2(a[0], 0);
-            dup2(b[1], 1);
-            close(a[1]);
-            close(b[0]);
-            execl(path, path, static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(a[0]);
-        close(b[1]);
-        in = a[1];
-        out = b[0];
-        return pid > 0;
-    }
-    void say(const std::string& s) { ASSERT_EQ(write(in, s.data(), s.size()), ssize_t(s.size())); }
-    size_t count(const std::string& what) const {
-        size_t n = 0;
-        for (size_t p = console.find(what); p != std::string::npos; p = console.find(what, p + 1))
-            ++n;
-        return n;
-    }
-    // Reads the console until `what` has appeared n times; false after 30 seconds. The program
-    // then waits for its input, and has shown its window (given a moment to copy it).
-    bool await(const std::string& what, size_t n) {
-        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (count(what) < n) {
-            if (std::chrono::steady_clock::now() > until) return false;
-            pollfd p{out, POLLIN, 0};
-            if (poll(&p, 1, 200) <= 0) continue;
-            char buf[4096];
-            ssize_t k = read(out, buf, sizeof buf);
-            if (k <= 0) return count(what) >= n;
-            console.append(buf, size_t(k));
-        }
-        usleep(300000);
-        return true;
-    }
-    int finish() {
-        close(in);
-        char buf[4096];
-        for (ssize_t k; (k = read(out, buf, sizeof buf)) > 0;) console.append(buf, size_t(k));
-        close(out);
-        int status = 0;
-        waitpid(pid, &status, 0);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-};
 
 // The screen as the X server shows it.
 struct screenshot {
@@ -135,23 +74,6 @@ int disc_ink(const screenshot& s) {
     return n;
 }
 
-// The top-level window with the given title, or 0.
-Window find_window(Display* d, const char* title) {
-    Window root, parent, *kids = nullptr;
-    unsigned n = 0;
-    Window found = 0;
-    if (!XQueryTree(d, DefaultRootWindow(d), &root, &parent, &kids, &n)) return 0;
-    for (unsigned i = 0; i < n && !found; ++i) {
-        char* name = nullptr;
-        if (XFetchName(d, kids[i], &name) && name) {
-            if (std::string(name) == title) found = kids[i];
-            XFree(name);
-        }
-    }
-    if (kids) XFree(kids);
-    return found;
-}
-
 // True once a screenshot satisfies seen, tried for at most 5 seconds: the program's image reaches
 // the server on its own connection, some time after the console prompt.
 template <class Pred>
@@ -171,7 +93,7 @@ TEST(QzSession, WindowShowsFramePlaneAndNetAndSurvivesExposure) {
     std::remove("wendo1_ini_u.txt");
     Display* d = XOpenDisplay(xvfb_display().c_str());
     ASSERT_NE(d, nullptr);
-    program p;
+    qzprogram p;
     ASSERT_TRUE(p.start(TAV_QZ_PROGRAM));
 
     // Banner, open the plot (default settings and window name), one plane.
@@ -222,6 +144,7 @@ TEST(QzSession, WindowShowsFramePlaneAndNetAndSurvivesExposure) {
     p.say("\n");
     EXPECT_EQ(p.finish(), 0);
     EXPECT_NE(p.console.find(" The plot window is closed"), std::string::npos);
+    EXPECT_EQ(p.errors, "");
     XSync(d, False);
     EXPECT_EQ(find_window(d, "QZ Fit A4P"), 0u);
     XCloseDisplay(d);

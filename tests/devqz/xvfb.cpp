@@ -5,52 +5,87 @@
 #include <poll.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 pid_t g_pid = 0;
+int g_number = -1;  // display number of the running server, or of the last one stopped
 std::string g_display;
-}  // namespace
 
-bool xvfb_start(const std::string& screen) {
+// Starts Xvfb on the display number given, or on the first free one when number is negative.
+bool start_on(int number, const std::string& screen) {
     if (g_pid) return true;
     int fds[2];
     if (pipe(fds) != 0) return false;
     pid_t pid = fork();
-    if (pid < 0) return false;
+    if (pid < 0) {
+        close(fds[0]);
+        close(fds[1]);
+        return false;
+    }
     if (pid == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);  // the server goes with a test that dies
         close(fds[0]);
         std::string fd = std::to_string(fds[1]);
+        std::string display = ":" + std::to_string(number);
         int devnull = ::open("/dev/null", O_WRONLY);
         if (devnull >= 0) dup2(devnull, 2);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(),
-               "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
+        if (number < 0)
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(),
+                   "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
+        else
+            execlp("Xvfb", "Xvfb", display.c_str(), "-displayfd", fd.c_str(), "-screen", "0",
+                   screen.c_str(), "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
         _exit(127);
     }
     close(fds[1]);
     // The server writes its display number once it accepts connections.
-    std::string number;
+    std::string digits;
     pollfd p{fds[0], POLLIN, 0};
     while (poll(&p, 1, 10000) > 0) {
         char c;
         if (read(fds[0], &c, 1) != 1 || c == '\n') break;
-        number.push_back(c);
+        digits.push_back(c);
     }
     close(fds[0]);
-    if (number.empty()) {
+    if (digits.empty()) {
         kill(pid, SIGTERM);
         waitpid(pid, nullptr, 0);
         return false;
     }
     g_pid = pid;
-    g_display = ":" + number;
+    g_number = std::stoi(digits);
+    g_display = ":" + digits;
     setenv("DISPLAY", g_display.c_str(), 1);
     return true;
+}
+}  // namespace
+
+bool xvfb_start(const std::string& screen) { return start_on(-1, screen); }
+
+bool xvfb_start_own(const std::string& screen) {
+    // Numbers from 1000 on, spread by process so that tests running at once rarely meet.
+    const int first = 1000 + int(getpid() % 5000);
+    for (int k = 0; k < 50; ++k)
+        if (start_on(first + 97 * k, screen)) return true;
+    return false;
+}
+
+bool xvfb_restart(const std::string& screen) {
+    const int number = g_number;
+    xvfb_stop();
+    return number >= 0 && start_on(number, screen);
+}
+
+void xvfb_signal(int signo) {
+    if (g_pid) kill(g_pid, signo);
 }
 
 void xvfb_stop() {
     if (!g_pid) return;
+    kill(g_pid, SIGCONT);
     kill(g_pid, SIGTERM);
     waitpid(g_pid, nullptr, 0);
     g_pid = 0;
@@ -58,3 +93,19 @@ void xvfb_stop() {
 }
 
 std::string xvfb_display() { return g_display; }
+
+Window find_window(Display* d, const char* title) {
+    Window root, parent, *kids = nullptr;
+    unsigned n = 0;
+    Window found = 0;
+    if (!XQueryTree(d, DefaultRootWindow(d), &root, &parent, &kids, &n)) return 0;
+    for (unsigned i = 0; i < n && !found; ++i) {
+        char* name = nullptr;
+        if (XFetchName(d, kids[i], &name) && name) {
+            if (std::string(name) == title) found = kids[i];
+            XFree(name);
+        }
+    }
+    if (kids) XFree(kids);
+    return found;
+}
