@@ -196,7 +196,8 @@ bool rename_refused(const std::string& target) {
     if (lstat(target.c_str(), &file) != 0 || stat(folder.empty() ? "." : folder.c_str(), &dir) != 0)
         return false;
     const uid_t me = geteuid();
-    return (dir.st_mode & S_ISVTX) && file.st_uid != me && dir.st_uid != me && !passes_sticky_rule();
+    return (dir.st_mode & S_ISVTX) && file.st_uid != me && dir.st_uid != me &&
+           !passes_sticky_rule();
 }
 
 // The template of the temporary file for the file name in folder: "." + name + ".XXXXXX", the

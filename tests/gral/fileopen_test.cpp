@@ -65,9 +65,8 @@ TEST(FileOpen, FailedDialogWarnsAndAsksAgain) {
     } cases[] = {
         {"", retry_box("taver_nolisk.ps" + std::string(35, ' '))},
         {"  no/such/dir/plot.ps ", retry_box("no/such/dir/plot.ps", "No such file or directory")},
-        {"/proc/version",
-         retry_box("/proc/version",
-                   geteuid() == 0 ? "Operation not permitted" : "Permission denied")},
+        {"/proc/version", retry_box("/proc/version", geteuid() == 0 ? "Operation not permitted"
+                                                                    : "Permission denied")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.first);

@@ -326,7 +326,8 @@ TEST(Units, ARefusedOpeningGivesTheReasonOfTheFileNamed) {
     ASSERT_GT(longest, 8);
     ASSERT_EQ(system("rm -rf edir && mkdir edir"), 0);
     const std::string too_long = "edir/" + std::string(size_t(longest) + 1, 'n');
-    const std::string proc_reason = geteuid() == 0 ? "Operation not permitted" : "Permission denied";
+    const std::string proc_reason =
+        geteuid() == 0 ? "Operation not permitted" : "Permission denied";
     struct {
         std::string path;
         std::string result;

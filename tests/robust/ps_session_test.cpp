@@ -200,7 +200,8 @@ void ordinary_user_folder(const std::string& dir) {
 TEST(PsWriteFault, ReadOnlyFolder) {
     ordinary_user_folder("rof");
     ASSERT_EQ(system("mkdir rof/ro && chmod 0555 rof/ro"), 0);
-    const std::string out = ordinary_user_run("rof", "\n200\nn\n\n\n\n\nro/ro.ps\n\nrw.ps\n9999\n\n");
+    const std::string out =
+        ordinary_user_run("rof", "\n200\nn\n\n\n\n\nro/ro.ps\n\nrw.ps\n9999\n\n");
     EXPECT_NE(out.find(" COULD NOT OPEN FILE ro/ro.ps\n Permission denied\n"), std::string::npos)
         << out;
     chmod("rof/ro", 0755);
@@ -217,8 +218,8 @@ TEST(PsWriteFault, AnotherUsersFileInAStickyFolderIsRefusedAndAskedAgain) {
     ASSERT_EQ(system("mkdir stf/sticky && chmod 1777 stf/sticky"), 0);
     write_file("stf/sticky/net.ps", "earlier\n");
     ASSERT_EQ(chmod("stf/sticky/net.ps", 0666), 0);
-    const std::string out = ordinary_user_run(
-        "stf", "\n200\n" + open_answers("sticky/net.ps") + "\nmine.ps\n20\n\n9999\n");
+    const std::string out = ordinary_user_run("stf", "\n200\n" + open_answers("sticky/net.ps") +
+                                                         "\nmine.ps\n20\n\n9999\n");
     const std::string box = expect::warning_head("opef2      ") +
                             " COULD NOT OPEN FILE sticky/net.ps\n Operation not permitted\n"
                             " ===> RETRYING\n" +
