@@ -95,7 +95,7 @@ void endrun_on_signals() {
     sigemptyset(&sa.sa_mask);
     sa.sa_flags = 0;  // no SA_RESTART: a blocked read returns, so that the signal is noticed
     for (int s : kEndingSignals) {
-        struct sigaction start {};
+        struct sigaction start {};  // ignored when the program starts (nohup): left so
         if (sigaction(s, nullptr, &start) == 0 && start.sa_handler == SIG_IGN) continue;
         sigaction(s, &sa, nullptr);
     }

@@ -417,7 +417,9 @@ TEST(Units, AWholeFileThatCannotReplaceItsNameIsKeptWhenAskedFor) {
             left = {temp, "k.ps", temp.substr(1)};
         }
         EXPECT_EQ(kept.error, a == ask::no ? 0 : EISDIR);
-        if (a != ask::no) EXPECT_EQ(read_file(kept.path), "new\n");
+        if (a != ask::no) {
+            EXPECT_EQ(read_file(kept.path), "new\n");
+        }
         std::sort(left.begin(), left.end());
         EXPECT_EQ(folder_names("kdir"), left);
     }
