@@ -1,5 +1,6 @@
 // The plot file's document frame: opening with the document start, page breaks, the closing
 // dialogue, the document end, and the finisher that closes the file when the run ends early.
+#include <cstring>
 #include <string>
 
 #include "boxes.h"
@@ -180,12 +181,19 @@ void document_end() {
 }
 
 // Error box: the plot file named by path could not be written completely, so it is not saved
-// (an earlier file of that name stays as it was).
-void write_failure_box(const std::string& path) {
+// (an earlier file of that name stays as it was), or, when kept names a file, the whole plot
+// could not replace it and is kept in that file.
+void write_failure_box(const std::string& path, const ukept& kept = {}) {
     errorhead("psend      ", " 8.0", "19-03-2009");
     say("Could not write the PostScript plot file");
     say(path);
-    say("===> THE PLOT FILE IS NOT SAVED");
+    if (kept.path.empty()) {
+        say("===> THE PLOT FILE IS NOT SAVED");
+    } else {
+        say(std::strerror(kept.error));
+        say("===> THE PLOT IS KEPT IN");
+        say(kept.path);
+    }
     errortail00();
 }
 
@@ -195,12 +203,16 @@ bool close_plot_file(bool report) {
     const int unit = psparams.ipsunit;
     if (!uisopen(unit)) return true;
     const std::string path = upath(unit);
-    const bool ok = uclose(unit);
+    ukept kept;
+    const bool ok = uclose(unit, &kept);
     if (!ok) {
         if (report)
-            write_failure_box(path);
-        else
+            write_failure_box(path, kept);
+        else if (kept.path.empty())
             unotice("could not write the PostScript plot file " + path + "; the plot is not saved");
+        else
+            unotice("could not write the PostScript plot file " + path + " (" +
+                    std::strerror(kept.error) + "); the plot is kept in " + kept.path);
     }
     return ok;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "iocom.h"
+#include "runend.h"
 #include "units.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "fields.h"
 #include "ftext.h"
 #include "iocom.h"
+#include "runend.h"
 #include "textconv.h"
 #include "units.h"
 

@@ -4,25 +4,25 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <string>
 
 namespace {
 constexpr int kMaxFinishers = 8;
 void (*g_finish[kMaxFinishers])() = {};
 bool g_ending = false;
-volatile sig_atomic_t g_signal = 0;  // recorded by the handler, cleared when a run starts
 
 const int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
 // Only records the signal; a second one before the run has ended exits at once, leaving no
 // temporary file behind.
 extern "C" void on_signal(int signo) {
-    if (g_signal) {
+    if (usignalled()) {
         uremove_temporaries();
         _exit(128 + signo);
     }
-    g_signal = signo;
+    usignal(signo);
 }
 
 // The name of an ending signal, for its message.
@@ -44,6 +44,8 @@ void atrunend(void (*finish)()) {
             f = finish;
             return;
         }
+    std::fprintf(stderr, "atrunend: more than %d finishers registered\n", kMaxFinishers);
+    std::abort();
 }
 
 void atrunend_remove(void (*finish)()) {
@@ -81,16 +83,27 @@ void endrun_noline(ustat st) {
     endrun_eof();
 }
 
+void ureadline(int unit, std::string& line) {
+    const ustat st = uread(unit, line);
+    if (st != ustat::ok) endrun_noline(st);
+}
+
 void endrun_on_signals() {
+    usignal(0);  // cleared before the handler is in place, so that no signal is lost
     struct sigaction sa {};
     sa.sa_handler = on_signal;
     sigemptyset(&sa.sa_mask);
     sa.sa_flags = 0;  // no SA_RESTART: a blocked read returns, so that the signal is noticed
-    for (int s : kEndingSignals) sigaction(s, &sa, nullptr);
+    for (int s : kEndingSignals) {
+        struct sigaction start {};  // ignored when the program starts (nohup): left so
+        if (sigaction(s, nullptr, &start) == 0 && start.sa_handler == SIG_IGN) continue;
+        sigaction(s, &sa, nullptr);
+    }
     signal(SIGPIPE, SIG_IGN);
+    signal(SIGXFSZ, SIG_IGN);
 }
 
-int endrun_signal() { return g_ending ? 0 : int(g_signal); }
+int endrun_signal() { return g_ending ? 0 : usignalled(); }
 
 void endrun_if_signalled() {
     const int s = endrun_signal();
@@ -98,7 +111,6 @@ void endrun_if_signalled() {
 }
 
 int run_program(void (*body)()) {
-    g_signal = 0;
     int status = 0;
     try {
         body();

@@ -2,6 +2,7 @@
 // a console gone, or a signal.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "units.h"
@@ -12,7 +13,9 @@ struct run_end {
 };
 
 // Registers a routine that finishes what the run holds open (a plot file, a window) when the
-// run ends early. It must not read input. Registering twice has no further effect.
+// run ends early. It must not read input. Registering twice has no further effect; more than
+// eight routines at a time is a fault of the program, which then aborts with a line on
+// standard error.
 void atrunend(void (*finish)());
 // Withdraws a registered finisher (its work is done).
 void atrunend_remove(void (*finish)());
@@ -29,9 +32,15 @@ void atrunend_remove(void (*finish)());
 // anything else as end of input.
 [[noreturn]] void endrun_noline(ustat st);
 
-// From now on SIGINT, SIGTERM and SIGHUP are recorded, to end the run where it is noticed (a
-// second one while the run ends exits at once with 128 + its number), and SIGPIPE is ignored,
-// so that a vanished reader of standard output shows as a failed write.
+// Reads one reply line for a dialogue or a pause from any unit; when no line can be read the
+// run ends (endrun_noline), so the call always returns with a line.
+void ureadline(int unit, std::string& line);
+
+// From now on SIGINT, SIGTERM and SIGHUP are recorded (usignal), to end the run where it is
+// noticed (a second one before the run has ended exits at once with 128 + its number, leaving
+// no temporary file); one that was ignored when the program started (as under nohup) stays
+// ignored. SIGPIPE and SIGXFSZ are ignored, so that a vanished reader of standard output and a
+// file grown to the size limit show as failed writes.
 void endrun_on_signals();
 
 // The number of a recorded signal that has not yet ended the run, or 0.

@@ -2,19 +2,20 @@
 #include "units.h"
 
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <new>
-
-#include "runend.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ struct temporary_name {
 } g_temporaries[kMaxUnits];
 std::string g_confine;
 std::string g_progname = "tavernolisk";
+volatile sig_atomic_t g_signal = 0;  // see usignal
 
 std::string confined(const std::string& path) {
     std::string name;
@@ -102,9 +104,9 @@ constexpr int kWaitSliceMs = 200;  // a signal that comes just before a wait is 
 // look at it and the wait cannot leave the run blocked.
 bool stdin_ready() {
     for (;;) {
-        if (endrun_signal()) return false;
+        if (g_signal) return false;
         if (g_con.wait) g_con.wait(0);
-        if (endrun_signal()) return false;
+        if (g_signal) return false;
         pollfd p{0, POLLIN, 0};
         if (poll(&p, 1, g_con.wait ? 0 : kWaitSliceMs) > 0) return true;
     }
@@ -132,7 +134,7 @@ int stdin_byte() {
 // of the line is kept for the next call).
 ustat console_line(std::string& line) {
     line.clear();
-    if (endrun_signal()) return ustat::interrupted;
+    if (g_signal) return ustat::interrupted;
     if (g_con.memory) {
         if (g_con.pos >= g_con.in.size()) return ustat::eof;
         size_t nl = g_con.in.find('\n', g_con.pos);
@@ -170,11 +172,62 @@ void console_put(const char* s, size_t n) {
     }
 }
 
-// The folder part of path ("." when it has none) and the name in it.
-void split_path(const std::string& path, std::string& dir, std::string& name) {
-    size_t slash = path.rfind('/');
-    dir = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-    name = slash == std::string::npos ? path : path.substr(slash + 1);
+// The folder part of path, up to and with its last slash ("" when it has none), and the name.
+void split_path(const std::string& path, std::string& folder, std::string& name) {
+    const size_t cut = path.rfind('/') + 1;  // 0 without a slash
+    folder = path.substr(0, cut);
+    name = path.substr(cut);
+}
+
+// The process may pass the rule of sticky folders (the capability the system asks for).
+bool passes_sticky_rule() {
+    __user_cap_header_struct head{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
+    if (syscall(SYS_capget, &head, data) != 0) return geteuid() == 0;
+    return (data[CAP_TO_INDEX(CAP_FOWNER)].effective & CAP_TO_MASK(CAP_FOWNER)) != 0;
+}
+
+// A rename over the existing file target would be refused: in a sticky folder only the file's
+// owner, the folder's owner and a process with the capability for it may replace a file.
+bool rename_refused(const std::string& target) {
+    struct stat file, dir;
+    std::string folder, name;
+    split_path(target, folder, name);
+    if (lstat(target.c_str(), &file) != 0 || stat(folder.empty() ? "." : folder.c_str(), &dir) != 0)
+        return false;
+    const uid_t me = geteuid();
+    return (dir.st_mode & S_ISVTX) && file.st_uid != me && dir.st_uid != me &&
+           !passes_sticky_rule();
+}
+
+// The template of the temporary file for the file name in folder: "." + name + ".XXXXXX", the
+// name cut (between two characters) where that is longer than the folder takes; false, with
+// errno, when the name itself is too long.
+bool temporary_template(const std::string& folder, const std::string& name, std::string& temp) {
+    long longest = pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
+    if (longest <= 0) longest = NAME_MAX;
+    if (name.size() > size_t(longest)) {
+        errno = ENAMETOOLONG;
+        return false;
+    }
+    const std::string tail = ".XXXXXX";
+    size_t keep = name.size();
+    if (1 + keep + tail.size() > size_t(longest)) {
+        keep = size_t(longest) > 1 + tail.size() ? size_t(longest) - 1 - tail.size() : 0;
+        while (keep > 0 && (name[keep] & 0xC0) == 0x80) --keep;  // not inside a UTF-8 character
+    }
+    temp = folder + "." + name.substr(0, keep) + tail;
+    return true;
+}
+
+// Keeps the temporary file temp that could not be renamed over its file: under its name without
+// the leading dot, when no file has that name and the folder allows it; returns where it is.
+std::string keep_temporary(const std::string& temp) {
+    const size_t dot = temp.rfind('/') + 1;
+    const std::string shown = temp.substr(0, dot) + temp.substr(dot + 1);
+    if (renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, shown.c_str(), RENAME_NOREPLACE) == 0)
+        return shown;
+    return temp;
 }
 
 // The file a write of path goes to: a symbolic link is followed to the file it names (a link
@@ -211,12 +264,17 @@ void use_buffer(FILE* f, char* buffer) {
 // private, then given target's permission bits (or those of a new file) and the buffer, and for
 // `append` filled with target's content. The temporary's path goes into temp.
 FILE* open_temporary(const std::string& target, uway way, std::string& temp, char* buffer) {
-    std::string dir, name;
-    split_path(target, dir, name);
-    temp = dir + "/." + name + ".XXXXXX";
-    int fd = mkstemp(temp.data());
-    if (fd < 0) return nullptr;
+    std::string folder, name;
+    split_path(target, folder, name);
+    if (!temporary_template(folder, name, temp)) return nullptr;
     struct stat st;
+    int fd = mkstemp(temp.data());
+    if (fd < 0) {
+        // A folder that takes no new name though the file is in it (such as /proc): the file
+        // cannot be replaced, and the system says so of a rename over it.
+        if (errno == ENOENT && lstat(target.c_str(), &st) == 0) errno = EPERM;
+        return nullptr;
+    }
     const bool exists = stat(target.c_str(), &st) == 0;
     mode_t mode = exists ? (st.st_mode & 07777) : 0;
     if (!exists) {
@@ -239,12 +297,14 @@ FILE* open_temporary(const std::string& target, uway way, std::string& temp, cha
 // Starts the writing to disk of the unit's whole pages not yet started (the last page still
 // grows); a file system that cannot is left to write them in its own time.
 void start_writeback(file_unit& u) {
+    static const long asked = sysconf(_SC_PAGESIZE);
+    static const off_t page = asked > 0 ? asked : 4096;
     u.unstarted = 0;
     if (std::fflush(u.f) != 0) {
         u.failed = true;
         return;
     }
-    const off_t end = ftello(u.f) & ~off_t(4095);
+    const off_t end = ftello(u.f) / page * page;
     if (end > u.started &&
         sync_file_range(fileno(u.f), u.started, end - u.started, SYNC_FILE_RANGE_WRITE) == 0)
         u.started = end;
@@ -287,10 +347,8 @@ ustat uread(int unit, std::string& line) {
     return std::ferror(u->f) ? ustat::error : ustat::ok;
 }
 
-void ureadline(int unit, std::string& line) {
-    const ustat st = uread(unit, line);
-    if (st != ustat::ok) endrun_noline(st);
-}
+void usignal(int signo) { g_signal = signo; }
+int usignalled() { return g_signal; }
 
 int uconsole_fault() { return g_con.out_fault; }
 
@@ -304,6 +362,7 @@ bool ufopen(int unit, const std::string& path, uway way) {
     // run); written output may also go to a character device such as /dev/null, directly.
     struct stat st;
     const bool exists = stat(real.c_str(), &st) == 0;
+    if (!exists && errno != ENOENT) return false;  // such as a name too long or a folder shut
     if (exists && !S_ISREG(st.st_mode) && (way == uway::read || !S_ISCHR(st.st_mode))) return false;
     const bool direct = way == uway::read || way == uway::write || (exists && S_ISCHR(st.st_mode));
     // Without the memory for it a written stream keeps a buffer of its own choosing.
@@ -315,8 +374,13 @@ bool ufopen(int unit, const std::string& path, uway way) {
         use_buffer(f, buffer.get());
     } else {
         target = written_file(real);
-        // A file that may not be written is not replaced either (errno tells why).
+        // A file that may not be written is not replaced either, nor one that the rename at the
+        // close could not replace (errno tells why).
         if (exists && access(target.c_str(), W_OK) != 0) return false;
+        if (rename_refused(target)) {
+            errno = EPERM;
+            return false;
+        }
         f = open_temporary(target, way, real, buffer.get());
     }
     if (!f) return false;
@@ -365,7 +429,7 @@ bool ucommit(int unit) {
     return uclose(unit);
 }
 
-bool uclose(int unit) {
+bool uclose(int unit, ukept* kept) {
     file_unit* u = file_of(unit);
     if (!u || !u->f) return false;
     const bool temporary = !u->target.empty();
@@ -374,8 +438,16 @@ bool uclose(int unit) {
     if (temporary && ok && u->durable && fsync(fileno(u->f)) != 0) ok = false;
     if (std::fclose(u->f) != 0) ok = false;
     if (temporary) {
-        if (ok && std::rename(u->real.c_str(), u->target.c_str()) != 0) ok = false;
-        if (!ok) std::remove(u->real.c_str());
+        const bool whole = ok;
+        ok = ok && std::rename(u->real.c_str(), u->target.c_str()) == 0;
+        const int why = errno;
+        if (!ok && whole && kept) {
+            g_temporaries[unit].set = 0;  // a signal from now on leaves it
+            kept->error = why;
+            kept->path = keep_temporary(u->real);
+        } else if (!ok) {
+            std::remove(u->real.c_str());
+        }
         g_temporaries[unit].set = 0;
     }
     delete[] u->buffer;

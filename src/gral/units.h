@@ -6,7 +6,7 @@
 
 // ok: a line was read; eof: end of the file or of the console input; error: the unit is not
 // open for reading, a read failed, or (console) its output can no longer be written;
-// interrupted (console): a signal has asked the run to end (see endrun_signal).
+// interrupted (console): a signal has asked the run to end (see usignal).
 enum class ustat { ok, eof, error, interrupted };
 
 constexpr int kConsoleIn = 5;
@@ -22,9 +22,10 @@ inline void uwrite(int unit, std::string_view s) { uwrite(unit, s.data(), s.size
 // error and a pending signal interrupted, without reading.
 ustat uread(int unit, std::string& line);
 
-// Reads one reply line for a dialogue or a pause from any unit; when no line can be read the
-// run ends (endrun_noline), so the call always returns with a line.
-void ureadline(int unit, std::string& line);
+// The signal that has asked the run to end, as the run layer records it (0: none). While one is
+// set, console reads do not wait and report interrupted. Safe to call in a signal handler.
+void usignal(int signo);
+int usignalled();
 
 // The error number of the first failed write of the console output, or 0 (it is writable).
 int uconsole_fault();
@@ -32,15 +33,28 @@ int uconsole_fault();
 // File units. `write` creates or replaces the file at once. `replace` writes a temporary file
 // in the file's folder and renames it over the file on a successful uclose, so that a failed
 // or interrupted write leaves the old file whole; the new file keeps the old one's permission
-// bits, and a symbolic link is written through to the file it names. `append` is `replace`
-// with the old content (if any) copied into the temporary file first. A character device
-// (such as /dev/null) is written directly by every writing way. A path is used exactly as given.
+// bits, and a symbolic link is written through to the file it names. The temporary is named
+// "." + the file's name + "." and six characters, the name cut where the folder takes no name
+// that long. `append` is `replace` with the old content (if any) copied into the temporary file
+// first. A file that may not be written, or that the rename could not replace (another user's
+// file in a sticky folder), is refused; errno then tells why, for the file named. A character
+// device (such as /dev/null) is written directly by every writing way. A path is used exactly
+// as given.
 enum class uway { read, write, replace, append };
 bool ufopen(int unit, const std::string& path, uway way);
 bool uisopen(int unit);       // a file is open on the unit
 std::string upath(int unit);  // the path given when the unit was opened ("" when closed)
 bool ufailed(int unit);       // a write on the unit has failed since it was opened
-bool uclose(int unit);        // closes; false when written data may not have reached the file
+// A written file that a failed uclose kept (see uclose).
+struct ukept {
+    std::string path;  // the file that holds the whole new content, "" when none is kept
+    int error = 0;     // the system's reason why it could not replace the file
+};
+// Closes; false when written data may not have reached the file. For `replace` and `append`,
+// a temporary whose content is whole but whose rename over the file fails is removed, or, when
+// kept is given, kept: under its name without the leading dot where the folder allows it
+// (no file is replaced by that), else under its own name; kept tells which, and why.
+bool uclose(int unit, ukept* kept = nullptr);
 // Closes like uclose, and for `replace` and `append` first forces the new content to the disk,
 // so that the rename cannot outlive the data in a power failure (small files such as settings).
 bool ucommit(int unit);

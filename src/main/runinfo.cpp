@@ -9,6 +9,7 @@
 #include "drawline.h"
 #include "fields.h"
 #include "frames.h"
+#include "runend.h"
 #include "say.h"
 #include "sysquery.h"
 #include "textconv.h"

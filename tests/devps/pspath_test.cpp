@@ -15,6 +15,7 @@
 #include "psparams.h"
 #include "pstest.h"
 #include "pswrite.h"
+#include "runend.h"
 #include "units.h"
 
 class PsPath : public PsTest {};

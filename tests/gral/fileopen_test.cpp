@@ -56,7 +56,8 @@ TEST(FileOpen, DialogChoosesTheFileAndWritesItsNameBack) {
 }
 
 // A failed dialog warns and asks again. A cancelled one (an empty line) names the caller's file;
-// a path typed that cannot be opened is named as typed, with the system's reason.
+// a path typed that cannot be opened is named as typed, with the system's reason for that file
+// (a file of /proc cannot be replaced by the super-user, nor written by another user).
 TEST(FileOpen, FailedDialogWarnsAndAsksAgain) {
     struct {
         std::string first;
@@ -64,6 +65,8 @@ TEST(FileOpen, FailedDialogWarnsAndAsksAgain) {
     } cases[] = {
         {"", retry_box("taver_nolisk.ps" + std::string(35, ' '))},
         {"  no/such/dir/plot.ps ", retry_box("no/such/dir/plot.ps", "No such file or directory")},
+        {"/proc/version", retry_box("/proc/version", geteuid() == 0 ? "Operation not permitted"
+                                                                    : "Permission denied")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.first);
@@ -202,13 +205,16 @@ TEST(FileOpen, DirectoriesDevicesAndOddNamesFail) {
     }
     EXPECT_FALSE(exists("a"));
 
-    if (geteuid() != 0) {  // root reads every file
-        write_file("secret.txt", "s\n");
-        chmod("secret.txt", 0);
-        EXPECT_FALSE(unitopen(40, "secret.txt", "old"));
-        EXPECT_FALSE(unitopen(40, "secret.txt", "unknown"));
-        chmod("secret.txt", 0644);
-    }
+    // A file that may be neither read nor written, opened by an ordinary user (the super-user
+    // reads every file).
+    write_file("secret.txt", "s\n");
+    chmod("secret.txt", 0);
+    EXPECT_EQ(as_ordinary_user([] {
+                  return std::to_string(unitopen(40, "secret.txt", "old")) + " " +
+                         std::to_string(unitopen(40, "secret.txt", "unknown"));
+              }),
+              "0 0");
+    chmod("secret.txt", 0644);
 }
 
 TEST(FileOpen, PathIsOpenedAsTyped) {

@@ -1,13 +1,17 @@
 // The unit layer: console lines in memory, file units, end of input.
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <regex>
+#include <utility>
 #include <vector>
 
 #include "console_run.h"
@@ -253,26 +257,248 @@ TEST(Units, MessagesCarryTheProgramNameSetOnce) {
     EXPECT_EQ(t.err, "tavernolisk: run stopped\n");
 }
 
+namespace {
+// Replaces path (unit 27) with "new": "replaced", or "refused" and the system's reason.
+std::string replace_with_new(const std::string& path, uway way = uway::replace) {
+    if (!ufopen(27, path, way)) return std::string("refused ") + std::strerror(errno);
+    uwrite(27, "new");
+    return uclose(27) ? "replaced" : "not closed";
+}
+}  // namespace
+
 // A file its owner protected from writing is not replaced through a temporary either: the open
 // fails with the system's reason and the file stays. Run as an ordinary user (the super-user
-// passes every permission, so a child takes the user nobody).
+// passes every permission).
 TEST(Units, WriteProtectedFilesAreNotReplaced) {
     ASSERT_EQ(system("rm -rf wdir && mkdir wdir && chmod 0777 wdir"), 0);
     write_file("wdir/kept.ps", "old\n");
     chmod("wdir/kept.ps", 0444);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        if (geteuid() == 0 && setuid(65534) != 0) _exit(3);
-        const bool replaced = ufopen(26, "wdir/kept.ps", uway::replace);
-        const int why = errno;
-        const bool appended = ufopen(26, "wdir/kept.ps", uway::append);
-        _exit(replaced || appended ? 1 : why == EACCES ? 0 : 2);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    const std::string got = as_ordinary_user([] {
+        return replace_with_new("wdir/kept.ps") + ", " +
+               replace_with_new("wdir/kept.ps", uway::append);
+    });
+    EXPECT_EQ(got, "refused Permission denied, refused Permission denied");
     EXPECT_EQ(read_file("wdir/kept.ps"), "old\n");
     EXPECT_EQ(folder_names("wdir"), (std::vector<std::string>{"kept.ps"}));
+}
+
+// In a sticky folder only the file's owner, the folder's owner and the super-user (by its
+// capability) may rename over a file: any other user is refused at the opening, before a plot
+// is drawn, with the reason the rename would give. Two users are needed: the super-user's files
+// and an ordinary user's child.
+TEST(Units, FilesThatTheRenameCouldNotReplaceAreRefusedAtTheOpening) {
+    if (geteuid() != 0) GTEST_SKIP() << "a second user's files need the super-user to make them";
+    const uid_t root = 0, user = ordinary_uid();
+    struct {
+        mode_t folder_mode;
+        uid_t folder_owner, file_owner;
+        bool by_root;  // else by the ordinary user
+        const char* result;
+    } cases[] = {
+        {01777, root, root, false, "refused Operation not permitted"},
+        {01777, root, user, false, "replaced"},  // the file's owner
+        {01777, user, root, false, "replaced"},  // the folder's owner
+        {01777, user, user, true, "replaced"},   // the super-user's capability
+        {00777, root, root, false, "replaced"},  // not sticky
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.folder_mode) + " " + std::to_string(c.folder_owner) + " " +
+                     std::to_string(c.file_owner) + (c.by_root ? " root" : " user"));
+        ASSERT_EQ(system("rm -rf sdir && mkdir sdir"), 0);
+        write_file("sdir/net.ps", "old\n");
+        ASSERT_EQ(chmod("sdir/net.ps", 0666), 0);
+        ASSERT_EQ(chown("sdir/net.ps", c.file_owner, c.file_owner), 0);
+        ASSERT_EQ(chown("sdir", c.folder_owner, c.folder_owner), 0);
+        ASSERT_EQ(chmod("sdir", c.folder_mode), 0);
+        const auto attempt = [] { return replace_with_new("sdir/net.ps"); };
+        EXPECT_EQ(c.by_root ? attempt() : as_ordinary_user(attempt), c.result);
+        const bool replaced = std::string(c.result) == "replaced";
+        EXPECT_EQ(read_file("sdir/net.ps"), replaced ? "new\n" : "old\n");
+        EXPECT_EQ(folder_names("sdir"), (std::vector<std::string>{"net.ps"}));
+    }
+}
+
+// The reason of a refused opening is about the file named: a name longer than the folder takes,
+// a folder that does not exist, and a file of a folder that takes no new file (/proc), where the
+// super-user is refused the rename and an ordinary user the writing.
+TEST(Units, ARefusedOpeningGivesTheReasonOfTheFileNamed) {
+    const long longest = pathconf(".", _PC_NAME_MAX);
+    ASSERT_GT(longest, 8);
+    ASSERT_EQ(system("rm -rf edir && mkdir edir"), 0);
+    const std::string too_long = "edir/" + std::string(size_t(longest) + 1, 'n');
+    const std::string proc_reason =
+        geteuid() == 0 ? "Operation not permitted" : "Permission denied";
+    struct {
+        std::string path;
+        std::string result;
+    } cases[] = {
+        {too_long, "refused File name too long"},
+        {"no/such/dir/f.ps", "refused No such file or directory"},
+        {"/proc/version", "refused " + proc_reason},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(replace_with_new(c.path), c.result);
+    }
+    EXPECT_EQ(as_ordinary_user([] { return replace_with_new("/proc/version"); }),
+              "refused Permission denied");
+    EXPECT_EQ(folder_names("edir"), std::vector<std::string>());
+}
+
+// Names up to the longest the folder takes are written, an existing file replaced: where
+// "." + name + ".XXXXXX" would be too long the temporary's name holds the name's beginning,
+// cut between two characters (a name of two-byte characters), and nothing is left beside it.
+TEST(Units, TheLongestNamesTheFolderTakesAreWritten) {
+    const long longest = pathconf(".", _PC_NAME_MAX);
+    ASSERT_GT(longest, 8);
+    std::vector<std::string> names;
+    for (long n = longest - 8; n <= longest; ++n) names.push_back(std::string(size_t(n), 'n'));
+    std::string two_byte;
+    while (long(two_byte.size()) + 2 < longest) two_byte += "\xc3\xa9";  // e acute
+    names.push_back(two_byte + std::string(size_t(longest) - two_byte.size(), 'x'));
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name.size());
+        ASSERT_EQ(system("rm -rf ndir && mkdir ndir"), 0);
+        const std::string path = "ndir/" + name;
+        write_file(path, "old\n");
+        ASSERT_TRUE(ufopen(27, path, uway::replace)) << std::strerror(errno);
+        const std::vector<std::string> open = folder_names("ndir");
+        ASSERT_EQ(open.size(), 2u);
+        const std::string temp = open[0] == name ? open[1] : open[0];
+        ASSERT_GT(temp.size(), 8u);
+        EXPECT_EQ(temp[0], '.');
+        EXPECT_LE(long(temp.size()), longest);
+        const std::string start = temp.substr(1, temp.size() - 8);  // without "." and ".XXXXXX"
+        EXPECT_EQ(name.substr(0, start.size()), start);
+        EXPECT_EQ(start.size() == name.size() || (name[start.size()] & 0xC0) != 0x80, true)
+            << "cut inside a character";
+        uwrite(27, "new");
+        EXPECT_TRUE(uclose(27));
+        EXPECT_EQ(read_file(path), "new\n");
+        EXPECT_EQ(folder_names("ndir"), std::vector<std::string>{name});
+    }
+}
+
+namespace {
+// The one name in dir other than name ("" when there is not exactly one).
+std::string other_name(const std::string& dir, const std::string& name) {
+    std::vector<std::string> others;
+    for (const std::string& n : folder_names(dir))
+        if (n != name) others.push_back(n);
+    return others.size() == 1 ? others[0] : "";
+}
+}  // namespace
+
+// When the rename over the file fails at the close although the content is whole, the caller
+// that asks for it keeps that content: under the temporary's name without its dot, or under the
+// temporary's own where that name is taken; other callers have it removed.
+TEST(Units, AWholeFileThatCannotReplaceItsNameIsKeptWhenAskedFor) {
+    enum class ask { keep, no, keep_name_taken };
+    for (ask a : {ask::keep, ask::no, ask::keep_name_taken}) {
+        SCOPED_TRACE(int(a));
+        ASSERT_EQ(system("rm -rf kdir && mkdir kdir"), 0);
+        write_file("kdir/k.ps", "old\n");
+        ASSERT_TRUE(ufopen(28, "kdir/k.ps", uway::replace));
+        const std::string temp = other_name("kdir", "k.ps");
+        ASSERT_EQ(temp.substr(0, 6), ".k.ps.");
+        if (a == ask::keep_name_taken) write_file("kdir/" + temp.substr(1), "other\n");
+        uwrite(28, "new");
+        // The name becomes a folder: no file can be renamed over it.
+        ASSERT_EQ(system("rm kdir/k.ps && mkdir kdir/k.ps"), 0);
+        ukept kept;
+        EXPECT_FALSE(a == ask::no ? uclose(28) : uclose(28, &kept));
+        std::vector<std::string> left = {"k.ps"};
+        if (a == ask::keep) {
+            EXPECT_EQ(kept.path, "kdir/" + temp.substr(1));
+            left.push_back(temp.substr(1));
+        } else if (a == ask::keep_name_taken) {
+            EXPECT_EQ(kept.path, "kdir/" + temp);
+            EXPECT_EQ(read_file("kdir/" + temp.substr(1)), "other\n");
+            left = {temp, "k.ps", temp.substr(1)};
+        }
+        EXPECT_EQ(kept.error, a == ask::no ? 0 : EISDIR);
+        if (a != ask::no) {
+            EXPECT_EQ(read_file(kept.path), "new\n");
+        }
+        std::sort(left.begin(), left.end());
+        EXPECT_EQ(folder_names("kdir"), left);
+    }
+}
+
+// A folder made read-only after the opening: the rename fails with the system's reason, and the
+// whole content stays in the temporary, whose name cannot change either; the old file is kept.
+TEST(Units, AFolderMadeReadOnlyAfterTheOpeningKeepsTheWholeFile) {
+    ASSERT_EQ(system("rm -rf rodir && mkdir rodir"), 0);
+    write_file("rodir/net.ps", "old\n");
+    ASSERT_EQ(chmod("rodir/net.ps", 0666), 0);
+    ASSERT_EQ(chown("rodir", ordinary_uid(), ordinary_uid()), 0);
+    const std::string got = as_ordinary_user([] {
+        if (!ufopen(29, "rodir/net.ps", uway::replace)) return std::string("refused");
+        uwrite(29, "new");
+        chmod("rodir", 0555);
+        ukept kept;
+        const bool closed = uclose(29, &kept);
+        chmod("rodir", 0755);
+        return std::string(closed ? "closed " : "not closed ") + std::strerror(kept.error) + " " +
+               kept.path;
+    });
+    const std::string temp = other_name("rodir", "net.ps");
+    EXPECT_EQ(temp.substr(0, 8), ".net.ps.");
+    EXPECT_EQ(got, "not closed Permission denied rodir/" + temp);
+    EXPECT_EQ(read_file("rodir/" + temp), "new\n");
+    EXPECT_EQ(read_file("rodir/net.ps"), "old\n");
+}
+
+// A recorded signal is reported by the console read, which reads nothing; the run layer's
+// reader ends the run for it.
+TEST(Units, ARecordedSignalStopsConsoleReadsAndTheRunLayerEndsTheRun) {
+    std::string first, second, third;
+    ustat interrupted = ustat::ok;
+    transcript t = run_console("a reply\n", [&] {
+        usignal(SIGTERM);
+        interrupted = uread(5, first);
+        usignal(0);
+        EXPECT_EQ(uread(5, second), ustat::ok);
+        usignal(SIGTERM);
+        ureadline(5, third);
+    });
+    usignal(0);
+    EXPECT_EQ(interrupted, ustat::interrupted);
+    EXPECT_EQ(first, "");
+    EXPECT_EQ(second, "a reply");
+    EXPECT_TRUE(t.ended);
+    EXPECT_EQ(t.status, 128 + SIGTERM);
+    EXPECT_EQ(t.err, "tavernolisk: SIGTERM received; the run is ended\n");
+}
+
+namespace {
+template <size_t N>
+void finisher() {}
+
+template <size_t... N>
+void register_finishers(std::index_sequence<N...>) {
+    (atrunend(finisher<N>), ...);
+}
+}  // namespace
+
+// Eight finishers have their room; a ninth is a fault of the program that cannot go unseen.
+TEST(UnitsDeathTest, ANinthFinisherAbortsTheProgram) {
+    EXPECT_DEATH(
+        {
+            register_finishers(std::make_index_sequence<8>());
+            std::fputs("eight registered\n", stderr);
+            atrunend(finisher<8>);
+        },
+        "eight registered\n.*more than 8 finishers");
+}
+
+// The unit layer reports and ends nothing: it includes no header of the project but its own.
+TEST(Units, TheUnitLayerIncludesNothingAboveIt) {
+    const std::regex include("#include \"([^\"]*)\"");
+    for (const char* file : {"/src/gral/units.h", "/src/gral/units.cpp"}) {
+        const std::string text = read_file(std::string(TAV_SOURCE_DIR) + file);
+        ASSERT_FALSE(text.empty()) << file;
+        for (std::sregex_iterator i(text.begin(), text.end(), include), end; i != end; ++i)
+            EXPECT_EQ((*i)[1].str(), "units.h") << file;
+    }
 }

@@ -180,20 +180,75 @@ TEST(PsWriteFault, UnwritableSettingsFileIsReportedAndTheOldOneKeptWhole) {
     std::remove(kSettings);
 }
 
+// The console output of a whole run on input, run by an ordinary user in the folder dir.
+std::string ordinary_user_run(const std::string& dir, const std::string& input) {
+    return as_ordinary_user([&] {
+        if (chdir(dir.c_str()) != 0) return std::string("child: no folder ") + dir;
+        std::string out;
+        whole_run(input, &out);
+        return out;
+    });
+}
+
+// A folder of the ordinary user (see as_ordinary_user) named dir, made afresh.
+void ordinary_user_folder(const std::string& dir) {
+    ASSERT_EQ(system(("rm -rf " + dir + " && mkdir " + dir).c_str()), 0);
+    ASSERT_EQ(chown(dir.c_str(), ordinary_uid(), ordinary_uid()), 0);
+}
+
+// Run by an ordinary user, whom permissions bind.
 TEST(PsWriteFault, ReadOnlyFolder) {
-    if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the super-user";
-    char tmpl[] = "roXXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    const std::string dir = tmpl;
-    chmod(dir.c_str(), 0555);
-    std::string out, err;
-    whole_run("\n200\nn\n\n\n\n\n" + dir + "/ro.ps\n\nrw.ps\n9999\n\n", &out, &err);
-    EXPECT_NE(out.find(" COULD NOT OPEN FILE " + dir + "/ro.ps\n Permission denied\n"),
-              std::string::npos)
+    ordinary_user_folder("rof");
+    ASSERT_EQ(system("mkdir rof/ro && chmod 0555 rof/ro"), 0);
+    const std::string out =
+        ordinary_user_run("rof", "\n200\nn\n\n\n\n\nro/ro.ps\n\nrw.ps\n9999\n\n");
+    EXPECT_NE(out.find(" COULD NOT OPEN FILE ro/ro.ps\n Permission denied\n"), std::string::npos)
         << out;
-    chmod(dir.c_str(), 0755);
-    rmdir(dir.c_str());
-    expect_plot_renders("rw.ps", 1);
+    chmod("rof/ro", 0755);
+    EXPECT_EQ(folder_names("rof/ro"), std::vector<std::string>());
+    expect_plot_renders("rof/rw.ps", 1);
+}
+
+// In a sticky folder another user's file (here the super-user's) cannot be replaced by an
+// ordinary user: the name is refused at the opening with the system's reason and asked again,
+// before anything is drawn, and the file stays as it was.
+TEST(PsWriteFault, AnotherUsersFileInAStickyFolderIsRefusedAndAskedAgain) {
+    if (geteuid() != 0) GTEST_SKIP() << "a second user's files need the super-user to make them";
+    ordinary_user_folder("stf");
+    ASSERT_EQ(system("mkdir stf/sticky && chmod 1777 stf/sticky"), 0);
+    write_file("stf/sticky/net.ps", "earlier\n");
+    ASSERT_EQ(chmod("stf/sticky/net.ps", 0666), 0);
+    const std::string out = ordinary_user_run("stf", "\n200\n" + open_answers("sticky/net.ps") +
+                                                         "\nmine.ps\n20\n\n9999\n");
+    const std::string box = expect::warning_head("opef2      ") +
+                            " COULD NOT OPEN FILE sticky/net.ps\n Operation not permitted\n"
+                            " ===> RETRYING\n" +
+                            expect::pause() + expect::slash_line() +
+                            expect::frame_head("opef2      ") + " OPENING postcript plot FILE\n";
+    EXPECT_EQ(count_of(out, box), 1u) << out;
+    EXPECT_EQ(read_file("stf/sticky/net.ps"), "earlier\n");
+    EXPECT_EQ(folder_names("stf/sticky"), std::vector<std::string>{"net.ps"});
+    expect_plot_renders("stf/mine.ps", 1);
+}
+
+// A plot name up to the longest the folder takes is written, over an earlier file of that name,
+// and nothing is left beside it.
+TEST(PsLongName, PlotNamesUpToTheLongestTheFolderTakesAreWritten) {
+    const long longest = pathconf(".", _PC_NAME_MAX);
+    ASSERT_GT(longest, 8);
+    for (long n : {longest - 7, longest}) {
+        SCOPED_TRACE(n);
+        ASSERT_EQ(system("rm -rf lnd && mkdir lnd"), 0);
+        const std::string name = std::string(size_t(n) - 3, 'p') + ".ps";
+        write_file("lnd/" + name, "earlier\n");
+        std::string out, err;
+        EXPECT_EQ(whole_run("\n200\n" + open_answers("lnd/" + name) + "20\n\n9999\n", &out, &err),
+                  0)
+            << err;
+        EXPECT_EQ(out.find("COULD NOT OPEN"), std::string::npos) << out;
+        expect_plot_renders("lnd/" + name, 1);
+        EXPECT_EQ(folder_names("lnd"), std::vector<std::string>{name});
+    }
     std::remove(kSettings);
 }
 

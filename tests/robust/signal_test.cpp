@@ -1,12 +1,17 @@
 // Each program runs as a process and is sent SIGINT, SIGTERM or SIGHUP at a prompt and in the
 // middle of a long drawing, or loses the reader of its console output: each run ends in order,
-// with one line on standard error, its status, a finished plot file and no temporary file.
+// with one line on standard error, its status, a finished plot file and no temporary file. A
+// signal ignored when the program starts stays ignored. The PostScript program writes beyond a
+// file-size limit with SIGXFSZ at its default, and into a folder made read-only after the
+// opening: the run goes on, the earlier plot file stays, and the whole plot is not lost.
 #include <gtest/gtest.h>
 
 #include <signal.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -74,20 +79,25 @@ void expect_signal_end(const progresult& r, const signalcase& s, const std::stri
                     what);
 }
 
+// A plot file named plot with a page break; then the main menu waits for a choice, and signal s
+// is sent.
+runplan signal_at_a_prompt(const programcase& p, const signalcase& s, const std::string& plot) {
+    runplan plan;
+    plan.input = joined({"", "200"}) + joined(opening(p.dev, plot)) + "19\n0\n";
+    plan.signo = s.signo;
+    plan.signal_when = [](const std::string& out) {
+        const size_t menus = 4;  // before the first choice, after 200, 19 and 0
+        return count_of(out, kPrompt) == menus && expect::ends_with(out, kPrompt);
+    };
+    return plan;
+}
+
 TEST(SignalEndsTheRun, AtAPrompt) {
     for (const programcase& p : kPrograms)
         for (const signalcase& s : kSignals) {
             const std::string what = std::string(p.name) + " " + s.name + " at a prompt";
             const std::string dir = fresh_dir(std::string("sigprompt_") + p.name);
-            runplan plan;
-            // A plot with a page break; then the main menu waits for a choice.
-            plan.input = joined({"", "200"}) + joined(opening(p.dev, "prompt.ps")) + "19\n0\n";
-            const size_t menus = 4;  // before the first choice, after 200, 19 and 0
-            plan.signo = s.signo;
-            plan.signal_when = [&](const std::string& out) {
-                return count_of(out, kPrompt) == menus && expect::ends_with(out, kPrompt);
-            };
-            progresult r = run_program_plan(p.path, dir, plan, 30);
+            progresult r = run_program_plan(p.path, dir, signal_at_a_prompt(p, s, "prompt.ps"), 30);
             expect_signal_end(r, s, what);
             expect_finished(p, dir, "prompt.ps", 2, what);
         }
@@ -145,6 +155,143 @@ TEST(ConsoleGone, TheRunEndsInOrderWhenItsOutputHasNoReader) {
                         "the run is ended\n",
                         what);
         expect_finished(p, dir, "gone.ps", 2, what);
+    }
+}
+
+// The last lines of a run that ended by its quit.
+const char kFarewell[] = " SEE YOU LATER ...\n               ... ZANDERVOLKE !\n";
+
+// Under nohup a signal is ignored when the program starts: it then does not end the run, which
+// goes on to its quit with status 0.
+TEST(SignalIgnoredAtStart, DoesNotEndTheRun) {
+    for (const programcase& p : kPrograms)
+        for (const signalcase& s : kSignals) {
+            const std::string what = std::string(p.name) + " " + s.name + " ignored at start";
+            const std::string dir = fresh_dir(std::string("sigignored_") + p.name);
+            runplan plan = signal_at_a_prompt(p, s, "ignored.ps");
+            plan.ignored = {s.signo};
+            // Long enough after the signal for a handler to have ended the run.
+            plan.later_input = "9999\n\n";  // quit, and Return to close the plot
+            plan.later_delay = 0.5;
+            progresult r = run_program_plan(p.path, dir, plan, 30);
+            EXPECT_TRUE(r.signalled) << what;
+            EXPECT_TRUE(r.exited) << what;
+            EXPECT_EQ(r.status, 0) << what << "\n" << r.err;
+            EXPECT_EQ(count_of(r.err, "the run is ended"), 0u) << what << "\n" << r.err;
+            EXPECT_TRUE(expect::ends_with(r.out, kFarewell)) << what;
+            expect_finished(p, dir, "ignored.ps", 2, what);
+        }
+}
+
+// The console of a run up to its end frame's time, with the clock times (the start and the end
+// of the run) masked: the picture after them changes from run to run.
+std::string up_to_the_end_time(const std::string& out) {
+    static const std::regex clock(
+        "[0-9]{4}-[0-9]{2}-[0-9]{2} at [0-9]{2}:[0-9]{2}:[0-9]{2}|"
+        "AT: [0-9]{2}:[0-9]{2}:[0-9]{2}");
+    const std::string masked = std::regex_replace(out, clock, "<clock>");
+    const std::string end = " @ EXECUTION TERMINATED <clock>\n";
+    const size_t at = masked.find(end);
+    return at == std::string::npos ? masked : masked.substr(0, at + end.size());
+}
+
+// The lines that close a plot file whose closing failed: the error box (its body lines given,
+// each without the leading blank, and its pause) and the plot closing's last line.
+std::string not_saved(const std::vector<std::string>& body) {
+    std::string s = expect::error_head("psend      ");
+    for (const std::string& l : body) s += " " + l + "\n";
+    return s + expect::error_tail() + " The PostScript plot file is not saved\n";
+}
+
+const char kClosed[] = " The PostScript plot file is closed\n";
+
+// A file-size limit makes the writing of the plot file fail as a full disk does (SIGXFSZ at its
+// default does not end the program): the box, the earlier file byte for byte, no temporary,
+// and the whole console of the same run without the limit but for the closing's lines.
+TEST(FileSizeLimit, AWriteBeyondItIsReportedAndTheRunGoesOn) {
+    const programcase& p = kPrograms[0];
+    ASSERT_EQ(p.dev, device::ps);
+    const std::string dir = fresh_dir("fsize_");
+    const std::string session = "\n200\n" + open_answers("net.ps") + "600\n601\n20\n\n";
+    runplan plan;
+    plan.input = session + "9999\n";
+    ASSERT_EQ(run_program_plan(p.path, dir, plan).status, 0);  // the earlier plot file
+    const progresult unlimited = run_program_plan(p.path, dir, plan);
+    ASSERT_EQ(unlimited.status, 0);
+    ASSERT_EQ(count_of(unlimited.out, kClosed), 1u);
+    const std::string earlier = read_file(dir + "/net.ps");
+    expect_plot_renders(dir + "/net.ps", 1);
+
+    plan.input = session + "\n9999\n";  // a Return for the box
+    plan.file_size_limit = 20000;
+    const progresult r = run_program_plan(p.path, dir, plan);
+    EXPECT_TRUE(r.exited);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    std::string want = up_to_the_end_time(unlimited.out);
+    want.replace(want.find(kClosed), sizeof kClosed - 1,
+                 not_saved({"Could not write the PostScript plot file", "net.ps",
+                            "===> THE PLOT FILE IS NOT SAVED"}));
+    EXPECT_EQ(up_to_the_end_time(r.out), want);
+    EXPECT_TRUE(expect::ends_with(r.out, kFarewell));
+    EXPECT_EQ(read_file(dir + "/net.ps"), earlier);
+    EXPECT_EQ(names_in(dir), (std::vector<std::string>{"net.ps", "vekto7_ini.txt"}));
+}
+
+// The folder is made read-only while the plot is drawn, so that the finished plot cannot replace
+// the earlier file: the box (or, when a signal ends the run, standard error) gives the system's
+// reason and the file that holds the whole plot, which is kept; the earlier file stays. Run by
+// an ordinary user, whom the folder's permissions bind.
+TEST(KeptPlot, AFolderMadeReadOnlyAfterTheOpeningKeepsTheWholePlot) {
+    const programcase& p = kPrograms[0];
+    ASSERT_EQ(p.dev, device::ps);
+    for (bool signalled : {false, true}) {
+        const std::string what = signalled ? "ended by SIGTERM" : "quit";
+        const std::string dir = fresh_dir("keptro_");
+        ASSERT_EQ(chown(dir.c_str(), ordinary_uid(), ordinary_uid()), 0);
+        write_file(dir + "/net.ps", "earlier\n");
+        ASSERT_EQ(chmod((dir + "/net.ps").c_str(), 0666), 0);
+        runplan plan;
+        plan.ordinary_user = true;
+        plan.input = "\n200\n" + open_answers("net.ps") + "600\n20\n";
+        const auto at_close = [](const std::string& out) {
+            return out.find("Return to close the PostScript file") != std::string::npos;
+        };
+        plan.act_when = at_close;
+        plan.act = [&] { chmod(dir.c_str(), 0555); };
+        if (signalled) {
+            plan.signo = SIGTERM;
+            plan.signal_when = at_close;
+        } else {
+            plan.later_input = "\n\n9999\n";  // close, the box's Return, quit
+        }
+        progresult r = run_program_plan(p.path, dir, plan, 30);
+        chmod(dir.c_str(), 0755);
+        std::vector<std::string> kept = temporaries_of(dir, "net.ps");
+        ASSERT_EQ(kept.size(), 1u) << what;
+        EXPECT_TRUE(r.exited) << what;
+        if (signalled) {
+            EXPECT_EQ(r.status, 128 + SIGTERM) << what;
+            EXPECT_EQ(r.err,
+                      "tavernolisk: SIGTERM received; the run is ended\n"
+                      "tavernolisk: could not write the PostScript plot file net.ps "
+                      "(Permission denied); the plot is kept in " +
+                          kept[0] + "\n")
+                << what;
+        } else {
+            EXPECT_EQ(r.status, 0) << what << r.err;
+            EXPECT_EQ(r.err, "") << what;
+            EXPECT_EQ(count_of(r.out, not_saved({"Could not write the PostScript plot file",
+                                                 "net.ps", "Permission denied",
+                                                 "===> THE PLOT IS KEPT IN", kept[0]})),
+                      1u)
+                << what << "\n"
+                << r.out;
+        }
+        EXPECT_EQ(read_file(dir + "/net.ps"), "earlier\n") << what;
+        expect_plot_renders(dir + "/" + kept[0], 1, what);
+        EXPECT_EQ(names_in(dir), (std::vector<std::string>{kept[0], "net.ps", "vekto7_ini.txt"}))
+            << what;
     }
 }
 

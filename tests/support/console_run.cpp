@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <grp.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -28,6 +31,8 @@ public:
         std::free(cwd);
         std::string tmpl = (std::filesystem::temp_directory_path() / "tavtest.XXXXXX").string();
         if (mkdtemp(tmpl.data()) && chdir(tmpl.c_str()) == 0) dir_ = tmpl;
+        // An ordinary user's child may pass through it to the folders a test gives it.
+        if (!dir_.empty()) chmod(dir_.c_str(), 0711);
     }
     void TearDown() override {
         if (dir_.empty()) return;
@@ -113,4 +118,44 @@ file_size_limit::~file_size_limit() {
     rlimit l{rlim_t(cur_), rlim_t(max_)};
     setrlimit(RLIMIT_FSIZE, &l);
     signal(SIGXFSZ, SIG_DFL);
+}
+
+namespace {
+constexpr uid_t kNobody = 65534;
+}  // namespace
+
+uid_t ordinary_uid() { return geteuid() == 0 ? kNobody : geteuid(); }
+
+bool become_ordinary_user() {
+    if (geteuid() != 0) return true;
+    return setgroups(0, nullptr) == 0 && setgid(kNobody) == 0 && setuid(kNobody) == 0 &&
+           geteuid() == kNobody;
+}
+
+std::string as_ordinary_user(const std::function<std::string()>& body) {
+    int link[2];
+    if (pipe(link) != 0) return "child: no pipe";
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        close(link[0]);
+        const std::string result = become_ordinary_user() ? body() : "child: no ordinary user";
+        for (size_t done = 0; done < result.size();) {
+            const ssize_t k = write(link[1], result.data() + done, result.size() - done);
+            if (k <= 0) _exit(2);
+            done += size_t(k);
+        }
+        _exit(0);
+    }
+    close(link[1]);
+    std::string result;
+    char b[4096];
+    ssize_t k;
+    while (child > 0 && (k = read(link[0], b, sizeof b)) > 0) result.append(b, size_t(k));
+    close(link[0]);
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child) return "child: not started";
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return "child: ended with status " + std::to_string(status);
+    return result;
 }

@@ -1,6 +1,8 @@
 // Runs a dialogue or a whole program on console input held in memory.
 #pragma once
 
+#include <sys/types.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -28,7 +30,8 @@ std::vector<std::string> folder_names(const std::string& dir);
 std::vector<std::string> temporaries_of(const std::string& dir, const std::string& name);
 
 // Files written by the process may not grow beyond bytes while the object lives (a full disk);
-// SIGXFSZ is ignored meanwhile, so that a write beyond the limit fails instead.
+// SIGXFSZ is ignored meanwhile, as the program's entry ignores it, so that a write beyond the
+// limit fails instead (a test in the process does not run that entry).
 class file_size_limit {
 public:
     explicit file_size_limit(unsigned long bytes);
@@ -39,3 +42,15 @@ public:
 private:
     unsigned long long cur_ = 0, max_ = 0;
 };
+
+// Permissions bind an ordinary user, not the super-user: a test that needs them to runs its
+// files through a child that is such a user, the process's own or, for the super-user, nobody.
+// Makes the calling process that user, without the super-user's groups and rights; false when
+// it cannot.
+bool become_ordinary_user();
+// The user id of that user.
+uid_t ordinary_uid();
+// Runs body in a child process as that user and returns what body returned, or a text that
+// begins with "child:" when the child could not run it or did not end normally. The child's
+// own test checks are not seen: body reports through its result.
+std::string as_ordinary_user(const std::function<std::string()>& body);

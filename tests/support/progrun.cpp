@@ -41,13 +41,21 @@ void wait_child(pid_t pid, double limit, progresult& r, const std::function<bool
 }
 
 // In the child: standard input, output and error from the given descriptors, the folder, the
-// environment without DISPLAY, then the program.
+// signals, limit and user of the plan, the environment without DISPLAY, then the program.
 [[noreturn]] void exec_child(const std::string& program, const std::string& dir, int in, int out,
-                             int err, const std::vector<std::string>& env) {
+                             int err, const std::vector<std::string>& env, const runplan& plan) {
     if (in < 0 || out < 0 || err < 0 || chdir(dir.c_str()) != 0) _exit(126);
     dup2(in, 0);
     dup2(out, 1);
     dup2(err, 2);
+    for (int s : {SIGINT, SIGTERM, SIGHUP, SIGPIPE, SIGXFSZ}) signal(s, SIG_DFL);
+    for (int s : plan.ignored) signal(s, SIG_IGN);
+    rlimit l{};
+    if (plan.file_size_limit && getrlimit(RLIMIT_FSIZE, &l) == 0) {
+        l.rlim_cur = plan.file_size_limit;
+        if (setrlimit(RLIMIT_FSIZE, &l) != 0) _exit(126);
+    }
+    if (plan.ordinary_user && !become_ordinary_user()) _exit(126);
     unsetenv("DISPLAY");
     for (const std::string& e : env) putenv(const_cast<char*>(e.c_str()));
     execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
@@ -65,7 +73,7 @@ progresult run_program_file(const std::string& program, const std::string& dir,
     pid_t pid = fork();
     if (pid == 0)
         exec_child(program, dir, open(in_path.c_str(), O_RDONLY), open("/dev/null", O_WRONLY),
-                   open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), env);
+                   open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), env, runplan{});
     if (pid < 0) return r;
     wait_child(pid, limit, r, [] { return false; });
     r.err = read_file(err_path);
@@ -89,7 +97,7 @@ progresult run_program_plan(const std::string& program, const std::string& dir, 
         close(in[1]);
         close(out[0]);
         exec_child(program, dir, in[0], out[1],
-                   open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), {});
+                   open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), {}, plan);
     }
     close(in[0]);
     close(out[1]);
@@ -100,11 +108,20 @@ progresult run_program_plan(const std::string& program, const std::string& dir, 
     }
     fcntl(in[1], F_SETFL, O_NONBLOCK);
     fcntl(out[0], F_SETFL, O_NONBLOCK);
+    std::string input = plan.input;
     size_t written = 0;
     int out_fd = out[0];
+    bool acted = false, later = false;
+    std::chrono::steady_clock::time_point since;  // when act ran or the signal was sent
     wait_child(pid, limit, r, [&] {
-        while (written < plan.input.size()) {
-            ssize_t k = write(in[1], plan.input.data() + written, plan.input.size() - written);
+        if (!later && (acted || r.signalled) &&
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count() >=
+                plan.later_delay) {
+            input += plan.later_input;
+            later = true;
+        }
+        while (written < input.size()) {
+            ssize_t k = write(in[1], input.data() + written, input.size() - written);
             if (k <= 0) break;
             written += size_t(k);
         }
@@ -115,10 +132,16 @@ progresult run_program_plan(const std::string& program, const std::string& dir, 
             close(out_fd);
             out_fd = -1;
         }
+        if (!acted && plan.act && plan.act_when && plan.act_when(r.out)) {
+            plan.act();
+            acted = true;
+            since = std::chrono::steady_clock::now();
+        }
         if (!r.signalled && plan.signo && plan.signal_when && plan.signal_when(r.out)) {
             kill(pid, plan.signo);
             r.signalled = true;
             r.out_at_signal = r.out.size();
+            since = std::chrono::steady_clock::now();
         }
         return true;
     });

@@ -26,6 +26,18 @@ struct runplan {
     // Polled with the console output so far; once it returns true, the output's reader goes
     // away (the pipe is closed).
     std::function<bool(const std::string& out)> close_output_when;
+    // Polled with the console output so far; once it returns true, act runs (once).
+    std::function<bool(const std::string& out)> act_when;
+    std::function<void()> act;
+    // Input given later_delay seconds after act has run or the signal was sent.
+    std::string later_input;
+    double later_delay = 0;
+    // The process starts with these signals ignored (the others that end a run, SIGPIPE and
+    // SIGXFSZ at their defaults), under this file-size limit in bytes (0: none), and as an
+    // ordinary user (as_ordinary_user) when asked.
+    std::vector<int> ignored;
+    unsigned long file_size_limit = 0;
+    bool ordinary_user = false;
 };
 
 // Runs program in folder dir with input on its standard input and its console output dropped.
