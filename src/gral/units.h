@@ -32,17 +32,16 @@ int uconsole_fault();
 // File units. `write` creates or replaces the file at once. `replace` writes a temporary file
 // in the file's folder and renames it over the file on a successful uclose, so that a failed
 // or interrupted write leaves the old file whole; the new file keeps the old one's permission
-// bits, and a symbolic link is written through to the file it names. `append` is `replace`
-// with the old content (if any) copied into the temporary file first. A character device
+// bits, and a symbolic link is written through to the file it names. A character device
 // (such as /dev/null) is written directly by every writing way. A path is used exactly as given.
-enum class uway { read, write, replace, append };
+enum class uway { read, write, replace };
 bool ufopen(int unit, const std::string& path, uway way);
 bool uisopen(int unit);       // a file is open on the unit
 std::string upath(int unit);  // the path given when the unit was opened ("" when closed)
 bool ufailed(int unit);       // a write on the unit has failed since it was opened
 bool uclose(int unit);        // closes; false when written data may not have reached the file
-// Closes like uclose, and for `replace` and `append` first forces the new content to the disk,
-// so that the rename cannot outlive the data in a power failure (small files such as settings).
+// Closes like uclose, and for `replace` first forces the new content to the disk, so that the
+// rename cannot outlive the data in a power failure (small files such as settings).
 bool ucommit(int unit);
 void uflush(int unit);  // writes out what the unit holds buffered
 // Removes the temporary file of every unit still open, leaving the units as they are; safe in a
