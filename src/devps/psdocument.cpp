@@ -107,16 +107,11 @@ void page_comment() {
     l.put("%%Page: ").i(3, psparams.ipspage).ch(' ').i(3, psparams.ipspage).write();
 }
 
-// An overlay in flavour 1 or 2: the document start is a fragment without header, written after
-// the content of the chosen file.
-bool overlay_fragment(const pssettings_t& s) {
-    return s.overlay && (psparams.ipstype == 1 || psparams.ipstype == 2);
-}
-
-// The document start of the flavour, layout, overlay setting and copies.
+// The document start of the flavour, layout, overlay setting and copies. An overlay in flavour 1
+// or 2 is a fragment without header, to be drawn onto the body of another plot of its flavour.
 void document_start(const pssettings_t& s, ctext title) {
     const int f = psparams.ipstype;
-    if (overlay_fragment(s)) {
+    if (s.overlay && (f == 1 || f == 2)) {
         psput("% Ready to go");
         return;
     }
@@ -251,8 +246,7 @@ void intplinit(vtext name, const int& mode) {
         }
     }
     const int flag = mode % 2;
-    opef2(name, ftext<45>("postcript plot"), psparams.ipsunit,
-          overlay_fragment(s) ? ctext("append") : ctext("unknown"), flag);
+    opef2(name, ftext<45>("postcript plot"), psparams.ipsunit, "unknown", flag);
     psparams.ipspage = 1;
     psparams.ipspath = 0;
     psdevstate.failshown = 0;

@@ -26,15 +26,15 @@ std::string strip_blanks(std::string s) {
     return s.substr(a, b - a + 1);
 }
 
-// The way a status opens a file (trailing blanks dropped, any case): "old" reads, "append"
-// keeps the content and writes after it, any other status replaces the file.
+// The way a status opens a file (trailing blanks dropped, any case): "old" reads, any other
+// status replaces the file.
 uway status_way(ctext status) {
     int n = status.n;
     while (n > 0 && status[n - 1] == ' ') --n;
     auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
     std::string s;
     for (int i = 0; i < n; ++i) s.push_back(lower(status[i]));
-    return s == "old" ? uway::read : s == "append" ? uway::append : uway::replace;
+    return s == "old" ? uway::read : uway::replace;
 }
 
 // The last path that could not be opened and why: the system's error number, or 0 for a file

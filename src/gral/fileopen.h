@@ -6,9 +6,8 @@
 // Opens a file on `unit` and returns with it open. flag 0 with iocom.iuin 5: the file-choosing
 // dialog (the chosen path is written back into fname); flag 0 with another input unit: the name
 // is asked with fname as default; any other flag: fname is opened silently. status "old" needs an
-// existing readable regular file; "append" writes after the content of the file (if any); any
-// other status creates or replaces the file. A written file replaces the earlier one only when
-// it is closed complete (uway::replace, uway::append).
+// existing readable regular file; any other status creates or replaces the file. A written file
+// replaces the earlier one only when it is closed complete (uway::replace).
 // A failed open warns and starts again, except with flag 1, where it ends the run.
 void opef2(vtext fname, ctext descr, const int& unit, ctext status, const int& flag);
 

@@ -242,28 +242,15 @@ std::string written_file(const std::string& path) {
     return r;
 }
 
-// Copies the content of the file at path onto f; false when it cannot be read or written.
-bool copy_into(const std::string& path, FILE* f) {
-    FILE* in = std::fopen(path.c_str(), "rb");
-    if (!in) return false;
-    char b[1 << 15];
-    size_t k;
-    bool ok = true;
-    while (ok && (k = std::fread(b, 1, sizeof b, in)) > 0) ok = std::fwrite(b, 1, k, f) == k;
-    ok = ok && !std::ferror(in);
-    std::fclose(in);
-    return ok;
-}
-
 // Gives a written stream the buffer of its unit (when there is one), before anything is written.
 void use_buffer(FILE* f, char* buffer) {
     if (f && buffer) std::setvbuf(f, buffer, _IOFBF, kWriteBuffer);
 }
 
-// Opens a temporary file in the folder of target for `replace` or `append`: created new and
-// private, then given target's permission bits (or those of a new file) and the buffer, and for
-// `append` filled with target's content. The temporary's path goes into temp.
-FILE* open_temporary(const std::string& target, uway way, std::string& temp, char* buffer) {
+// Opens a temporary file in the folder of target for `replace`: created new and private, then
+// given target's permission bits (or those of a new file) and the buffer. The temporary's path
+// goes into temp.
+FILE* open_temporary(const std::string& target, std::string& temp, char* buffer) {
     std::string folder, name;
     split_path(target, folder, name);
     if (!temporary_template(folder, name, temp)) return nullptr;
@@ -286,11 +273,8 @@ FILE* open_temporary(const std::string& target, uway way, std::string& temp, cha
     use_buffer(f, buffer);
     if (!f) {
         close(fd);
-    } else if (way == uway::append && exists && !copy_into(target, f)) {
-        std::fclose(f);
-        f = nullptr;
+        std::remove(temp.c_str());
     }
-    if (!f) std::remove(temp.c_str());
     return f;
 }
 
@@ -381,7 +365,7 @@ bool ufopen(int unit, const std::string& path, uway way) {
             errno = EPERM;
             return false;
         }
-        f = open_temporary(target, way, real, buffer.get());
+        f = open_temporary(target, real, buffer.get());
     }
     if (!f) return false;
     if (fstat(fileno(f), &st) != 0 || (way == uway::read && !S_ISREG(st.st_mode)) ||

@@ -35,12 +35,11 @@ int uconsole_fault();
 // or interrupted write leaves the old file whole; the new file keeps the old one's permission
 // bits, and a symbolic link is written through to the file it names. The temporary is named
 // "." + the file's name + "." and six characters, the name cut where the folder takes no name
-// that long. `append` is `replace` with the old content (if any) copied into the temporary file
-// first. A file that may not be written, or that the rename could not replace (another user's
-// file in a sticky folder), is refused; errno then tells why, for the file named. A character
-// device (such as /dev/null) is written directly by every writing way. A path is used exactly
-// as given.
-enum class uway { read, write, replace, append };
+// that long. A file that may not be written, or that the rename could not replace (another
+// user's file in a sticky folder), is refused; errno then tells why, for the file named. A
+// character device (such as /dev/null) is written directly by every writing way. A path is used
+// exactly as given.
+enum class uway { read, write, replace };
 bool ufopen(int unit, const std::string& path, uway way);
 bool uisopen(int unit);       // a file is open on the unit
 std::string upath(int unit);  // the path given when the unit was opened ("" when closed)
@@ -50,12 +49,12 @@ struct ukept {
     std::string path;  // the file that holds the whole new content, "" when none is kept
     int error = 0;     // the system's reason why it could not replace the file
 };
-// Closes; false when written data may not have reached the file. For `replace` and `append`,
-// a temporary whose content is whole but whose rename over the file fails is removed, or, when
+// Closes; false when written data may not have reached the file. For `replace`, a
+// temporary whose content is whole but whose rename over the file fails is removed, or, when
 // kept is given, kept: under its name without the leading dot where the folder allows it
 // (no file is replaced by that), else under its own name; kept tells which, and why.
 bool uclose(int unit, ukept* kept = nullptr);
-// Closes like uclose, and for `replace` and `append` first forces the new content to the disk,
+// Closes like uclose, and for `replace` first forces the new content to the disk,
 // so that the rename cannot outlive the data in a power failure (small files such as settings).
 bool ucommit(int unit);
 void uflush(int unit);  // writes out what the unit holds buffered

@@ -292,37 +292,42 @@ TEST_F(PsDocument, FlavoursLayoutsAndPageBreaks) {
     }
 }
 
+// An overlay in flavours 1 and 2 is the plot's drawing and document end after the single line
+// "% Ready to go", written over the chosen file with nothing of it kept. It uses what the start
+// of a plot of its flavour sets up (in flavour 1 the macros): the plot's body followed by the
+// overlay renders as one page.
 TEST_F(PsDocument, OverlaysAndBlackAndWhite) {
-    // Flavour 2 overlay: a fragment that still ends like a flavour-2 file.
-    colours();
-    plot(settings(true, 1, "P", 2), "over2.ps", 0);
-    lines got = file_lines("over2.ps");
-    EXPECT_EQ(got[0], "% Ready to go");
-    EXPECT_EQ(got[1], "0.57 setlinewidth");
-    EXPECT_EQ(got.back(), "%%EOF");
-    gs_result g = gs_check("over2.ps");
-    EXPECT_FALSE(g.error) << g.log;
-    EXPECT_EQ(g.pages, 1);
+    for (int flavour : {1, 2}) {
+        SCOPED_TRACE("flavour " + std::to_string(flavour));
+        colours();
+        plot(settings(false, 1, "P", flavour), "full.ps", 0);
+        const lines full = file_lines("full.ps");
+        const auto page1 = std::find(full.begin(), full.end(), "%%Page:   1   1");
+        ASSERT_NE(page1, full.end());
+        lines want = {"% Ready to go"};
+        want.insert(want.end(), page1 + 1, full.end());
 
-    // Flavour 1 overlay: drawn with the macros of a prologue it does not hold; Ghostscript
-    // gets that prologue (taken from a full flavour-1 file) first.
-    std::remove("vekto7_ini.txt");
-    plot(settings(false, 1, "P", 1), "full1.ps", 0);
-    lines full = file_lines("full1.ps");
-    std::string prologue;
-    for (size_t i = 4; i < 4 + 42; ++i) prologue += full[i] + "\n";
-    write_file("prologue1.ps", prologue);
-    plot(settings(true, 1, "P", 1), "over1.ps", 0);
-    got = file_lines("over1.ps");
-    EXPECT_EQ(got[0], "% Ready to go");
-    EXPECT_EQ(got[1], "0.57 slw");
-    g = gs_check("over1.ps", "prologue1.ps");
-    EXPECT_FALSE(g.error) << g.log;
-    EXPECT_EQ(g.pages, 1);
+        write_file("over.ps", read_file("full.ps"));
+        plot(settings(true, 1, "P", flavour), "over.ps", 0);
+        const lines got = file_lines("over.ps");
+        EXPECT_EQ(got, want);
+        EXPECT_EQ(got[1], flavour == 1 ? "0.57 slw" : "0.57 setlinewidth");
+        EXPECT_TRUE(std::equal(got.end() - 5, got.end(),
+                               lines{"showpage", "%%End Page", "%%Trailer", "%%Pages:   1", "%%EOF"}
+                                   .begin()));
 
-    // Flavour 3 overlay: the whole Illustrator start.
+        std::string both;
+        for (auto l = full.begin(); l != full.end() - 5; ++l) both += *l + "\n";
+        write_file("both.ps", both + read_file("over.ps"));
+        expect_gs_pages("both.ps", 1);
+    }
+
+    // Flavour 3: the overlay setting plays no part, the whole Illustrator start is written.
+    plot(settings(false, 1, "P", 3), "over3.ps", 0);
+    const lines full3 = file_lines("over3.ps");
     plot(settings(true, 1, "P", 3), "over3.ps", 0);
-    EXPECT_EQ(file_lines("over3.ps")[0], "%!PS-Adobe-2.0 EPSF-1.2");
+    EXPECT_EQ(file_lines("over3.ps"), full3);
+    EXPECT_EQ(full3[0], "%!PS-Adobe-2.0 EPSF-1.2");
     expect_gs_pages("over3.ps", 1, ai_prelude());
 
     // Black and white: no colour line anywhere.
@@ -330,9 +335,7 @@ TEST_F(PsDocument, OverlaysAndBlackAndWhite) {
     plot(settings(false, 1, "P", 1), "bw.ps", 1);
     std::string text = read_file("bw.ps");
     EXPECT_EQ(text.find("setrgbcolor"), std::string::npos);
-    g = gs_check("bw.ps");
-    EXPECT_FALSE(g.error) << g.log;
-    EXPECT_EQ(g.pages, 2);
+    expect_gs_pages("bw.ps", 2);
 }
 
 // A layout code from the settings file that is none of the three: no bounding box and no

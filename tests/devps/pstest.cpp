@@ -75,52 +75,6 @@ std::vector<std::string> file_lines(const std::string& path) {
     return expect::lines_of(read_file(path));
 }
 
-const std::vector<std::string>& compressed_prologue() {
-    static const std::vector<std::string> m = {"/L {lineto} def",
-                                               "/D {rlineto} def",
-                                               "/M {moveto} def",
-                                               "/G {rmoveto} def",
-                                               "/slw {setlinewidth} def",
-                                               "/stg {setgray} def",
-                                               "/sym {findfont exch scalefont setfont} def",
-                                               "/HPP {/Helvetica} def",
-                                               "/HBP {/Helvetica-Bold} def",
-                                               "/HPI {/Helvetica-Oblique} def",
-                                               "/HBI {/Helvetica-BoldOblique} def",
-                                               "/TPP {/Times-Roman}def",
-                                               "/TBP {/Times-Bold} def",
-                                               "/TPI {/Times-Italic} def",
-                                               "/TBI {/Times-BoldItalic} def",
-                                               "/CPP {/Courier} def",
-                                               "/CBP {/Courier-Bold} def",
-                                               "/CPI {/Courier-Oblique} def",
-                                               "/CBI {/Courier-BoldOblique} def",
-                                               "/SPP {/Symbol} def",
-                                               "/SBP {/Symbol-Bold} def",
-                                               "/SPI {/Symbol-Oblique} def",
-                                               "/SBI {/Symbol-BoldOblique} def",
-                                               "/np {newpath} def",
-                                               "/sk {stroke} def",
-                                               "/cp {closepath} def",
-                                               "/gs {gsave} def",
-                                               "/gr {grestore} def",
-                                               "/dot {sk arc gs stg fill gr sk} def",
-                                               "/dotf {sk arc gs stg fill gr np} def",
-                                               "/bx {3 {D} repeat cp gs stg fill gr sk} def",
-                                               "/bxf {3 {D} repeat cp gs stg fill gr np} def",
-                                               "/rect {3 {L} repeat cp gs stg fill gr sk} def",
-                                               "/rectf {3 {L} repeat cp gs stg fill gr np} def",
-                                               "/tri {D D cp gs stg fill gr sk} def",
-                                               "/trif {D D cp gs stg fill gr np} def",
-                                               "/pie {sk M arc cp gs stg fill gr sk} def",
-                                               "/x {D G D sk} def",
-                                               "/R {rotate} def",
-                                               "/sl {dup stringwidth pop} def",
-                                               "/sh {show} def",
-                                               "/sd {setdash} def"};
-    return m;
-}
-
 std::vector<std::string> ps_close_lines_raw(const std::string& path) {
     uclose(50);
     return file_lines(path);

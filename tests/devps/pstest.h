@@ -1,5 +1,6 @@
 // Helpers of the PostScript device tests: a folder per test, plot files opened by hand,
-// a small colour table (the Ghostscript prelude for Illustrator 88 files is in gs_check.h).
+// a small colour table (the Compressed prologue and the Ghostscript prelude for Illustrator 88
+// files are in gs_check.h).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -37,9 +38,6 @@ void ps_open_by_hand(const std::string& path, int flavour);
 std::vector<std::string> ps_close_lines(const std::string& path);
 // The same without Ghostscript, for fragments that are not valid PostScript on their own.
 std::vector<std::string> ps_close_lines_raw(const std::string& path);
-
-// The 42 macro lines of the Compressed prologue.
-const std::vector<std::string>& compressed_prologue();
 
 // The lines of a file.
 std::vector<std::string> file_lines(const std::string& path);

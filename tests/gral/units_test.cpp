@@ -143,35 +143,25 @@ TEST(Units, ReplaceKeepsPermissionsFollowsLinksAndLeavesNoTemporary) {
     EXPECT_EQ(mode_of("rdir/new.txt"), 0640u);
 }
 
-TEST(Units, AppendWritesAfterTheOldContentAndKeepsItOnAFailure) {
+// A write that fails (files may not grow beyond 4000 bytes) replaces nothing: the old file stays
+// as it was, a new one is not made, and no temporary is left.
+TEST(Units, FailedReplaceKeepsTheOldFileAndMakesNoNewOne) {
     ASSERT_EQ(system("rm -rf adir && mkdir adir"), 0);
     write_file("adir/a.ps", "old 1\nold 2\n");
-    ASSERT_TRUE(ufopen(23, "adir/a.ps", uway::append));
-    uwrite(23, "new");
-    EXPECT_EQ(read_file("adir/a.ps"), "old 1\nold 2\n");
-    EXPECT_TRUE(uclose(23));
-    EXPECT_EQ(read_file("adir/a.ps"), "old 1\nold 2\nnew\n");
-    ASSERT_TRUE(ufopen(23, "adir/b.ps", uway::append));  // no old file: just the new content
-    uwrite(23, "only");
-    EXPECT_TRUE(uclose(23));
-    EXPECT_EQ(read_file("adir/b.ps"), "only\n");
-
-    // Files may not grow beyond 4000 bytes: the write fails, the old file stays as it was.
-    bool closed, replaced;
+    bool replaced, made;
     {
         file_size_limit limit(4000);
-        ASSERT_TRUE(ufopen(23, "adir/a.ps", uway::append));
+        ASSERT_TRUE(ufopen(23, "adir/a.ps", uway::replace));
         for (int i = 0; i < 1000; ++i) uwrite(23, "0.00 0.00 L");
-        closed = uclose(23);
+        replaced = uclose(23);
         ASSERT_TRUE(ufopen(24, "adir/b.ps", uway::replace));
         for (int i = 0; i < 1000; ++i) uwrite(24, "0.00 0.00 L");
-        replaced = uclose(24);
+        made = uclose(24);
     }
-    EXPECT_FALSE(closed);
     EXPECT_FALSE(replaced);
-    EXPECT_EQ(read_file("adir/a.ps"), "old 1\nold 2\nnew\n");
-    EXPECT_EQ(read_file("adir/b.ps"), "only\n");
-    EXPECT_EQ(folder_names("adir"), (std::vector<std::string>{"a.ps", "b.ps"}));
+    EXPECT_FALSE(made);
+    EXPECT_EQ(read_file("adir/a.ps"), "old 1\nold 2\n");
+    EXPECT_EQ(folder_names("adir"), (std::vector<std::string>{"a.ps"}));
 }
 
 namespace {
@@ -202,11 +192,6 @@ TEST(Units, LargeFilesOverOldOnesKeepEveryByte) {
     const std::string new_text = numbered_lines("585.25 297.50 L", new_lines);
     EXPECT_EQ(read_file("ldir/net.ps"), new_text);
 
-    ASSERT_TRUE(ufopen(25, "ldir/net.ps", uway::append));
-    write_numbered_lines(25, "more", old_lines);
-    EXPECT_TRUE(uclose(25));
-    EXPECT_EQ(read_file("ldir/net.ps"), new_text + numbered_lines("more", old_lines));
-
     write_file("ldir/net.ps", old_text);
     bool closed;
     {
@@ -234,7 +219,7 @@ TEST(Units, TemporariesCanBeRemovedAtOnce) {
 }
 
 TEST(Units, CharacterDevicesAreWrittenDirectlyByEveryWay) {
-    for (uway way : {uway::write, uway::replace, uway::append}) {
+    for (uway way : {uway::write, uway::replace}) {
         ASSERT_TRUE(ufopen(25, "/dev/null", way));
         uwrite(25, "x");
         EXPECT_TRUE(uclose(25));
@@ -259,8 +244,8 @@ TEST(Units, MessagesCarryTheProgramNameSetOnce) {
 
 namespace {
 // Replaces path (unit 27) with "new": "replaced", or "refused" and the system's reason.
-std::string replace_with_new(const std::string& path, uway way = uway::replace) {
-    if (!ufopen(27, path, way)) return std::string("refused ") + std::strerror(errno);
+std::string replace_with_new(const std::string& path) {
+    if (!ufopen(27, path, uway::replace)) return std::string("refused ") + std::strerror(errno);
     uwrite(27, "new");
     return uclose(27) ? "replaced" : "not closed";
 }
@@ -273,11 +258,8 @@ TEST(Units, WriteProtectedFilesAreNotReplaced) {
     ASSERT_EQ(system("rm -rf wdir && mkdir wdir && chmod 0777 wdir"), 0);
     write_file("wdir/kept.ps", "old\n");
     chmod("wdir/kept.ps", 0444);
-    const std::string got = as_ordinary_user([] {
-        return replace_with_new("wdir/kept.ps") + ", " +
-               replace_with_new("wdir/kept.ps", uway::append);
-    });
-    EXPECT_EQ(got, "refused Permission denied, refused Permission denied");
+    const std::string got = as_ordinary_user([] { return replace_with_new("wdir/kept.ps"); });
+    EXPECT_EQ(got, "refused Permission denied");
     EXPECT_EQ(read_file("wdir/kept.ps"), "old\n");
     EXPECT_EQ(folder_names("wdir"), (std::vector<std::string>{"kept.ps"}));
 }

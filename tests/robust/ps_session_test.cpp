@@ -1,5 +1,6 @@
-// Whole sessions of the PostScript program in memory: a STOP with a plot open, plot and
-// settings files that cannot be written, and a long session of many pages and plot files.
+// Whole sessions of the PostScript program in memory: a STOP with a plot open, overlays drawn
+// onto a plot, plot and settings files that cannot be written, and a long session of many pages
+// and plot files.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -8,11 +9,13 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "console_run.h"
 #include "expect_lines.h"
 #include "gs_check.h"
+#include "plotcheck.h"
 #include "sessions.h"
 #include "wholerun.h"
 
@@ -122,31 +125,111 @@ TEST(PsWriteFault, FullDiskAtEndOfInputIsReportedOnStandardError) {
     expect_no_temporary("fulleof.ps");
 }
 
-// Overlay settings (answers: not the defaults, overlay yes, then the defaults) and the file.
-std::string overlay_open(const std::string& file) { return "n\ny\n\n\n\n" + file + "\n"; }
+// Settings answers (not the defaults; the overlay setting, copies and layout as they are, the
+// flavour) and the plot file.
+std::string settings_open(bool overlay, int flavour, const std::string& file) {
+    return std::string("n\n") + (overlay ? "y" : "n") + "\n\n\n" + std::to_string(flavour) + "\n" +
+           file + "\n";
+}
 
-TEST(PsOverlay, AnOverlayFollowsTheEarlierPlotAndAFailedOneLeavesItAsItWas) {
+// A whole run that opens a plot with the answers, draws one command and closes the plot.
+void plot_run(const std::string& command, const std::string& answers) {
+    std::string out, err;
+    EXPECT_EQ(whole_run("\n" + command + "\n" + answers + "20\n\n9999\n", &out, &err), 0) << err;
+}
+
+// The last lines of a one-page plot of flavour 1 or 2, which the body of the plot is without.
+const std::string kPlainEnd = "showpage\n%%End Page\n%%Trailer\n%%Pages:   1\n%%EOF\n";
+
+// The fragment of an overlay: no header, no page comment, and the flavour's document end.
+void expect_fragment(const std::string& file) {
+    const std::string text = read_file(file);
+    EXPECT_EQ(text.compare(0, 14, "% Ready to go\n"), 0) << file;
+    EXPECT_TRUE(ends_with(text, kPlainEnd)) << file;
+    EXPECT_EQ(count_of(text, "% Ready to go"), 1u) << file;
+    EXPECT_EQ(count_of(text, "%!"), 0u) << file;
+    EXPECT_EQ(count_of(text, "%%Page:"), 0u) << file;
+    EXPECT_EQ(count_of(text, "%%Pages:"), 1u) << file;
+    EXPECT_EQ(count_of(text, "%%EOF"), 1u) << file;
+    EXPECT_EQ(plot_fault(plot_as_shown(text)), "") << file;
+}
+
+// Counts of the pixels of page 1 dark in a, in b and in the picture c that should hold both:
+// where only a is dark, where only b is, and where c differs from the two drawn together.
+struct overlap {
+    long only_a = 0, only_b = 0, differ = 0;
+};
+overlap dark_pixels(const gs_raster& a, const gs_raster& b, const gs_raster& c) {
+    overlap o;
+    for (size_t i = 0; i < c.grey.size(); ++i) {
+        const bool da = a.grey[i] < 128, db = b.grey[i] < 128, dc = c.grey[i] < 128;
+        o.only_a += da && !db;
+        o.only_b += db && !da;
+        o.differ += dc != (da || db);
+    }
+    return o;
+}
+
+// An overlay is the fragment alone, written over the chosen file with nothing of it kept; the
+// body of a plot of its flavour followed by the fragment (the shell line below) is one page that
+// shows both drawings: a plane, and a small circle drawn in a later run as an overlay.
+TEST(PsOverlay, AnOverlayDrawnOntoThePlotShowsBothOnOnePage) {
+    for (int flavour : {1, 2}) {
+        SCOPED_TRACE("flavour " + std::to_string(flavour));
+        std::remove(kSettings);
+        plot_run("200", settings_open(false, flavour, "plot.ps"));
+        const std::string plot = read_file("plot.ps");
+        ASSERT_TRUE(ends_with(plot, kPlainEnd));
+        // The check's base of the flavour is how every such plot begins.
+        EXPECT_EQ(plot.compare(0, overlay_base(flavour).size(), overlay_base(flavour)), 0);
+        plot_run("400", settings_open(false, flavour, "circle.ps"));  // the circle alone
+
+        write_file("overlay.ps", plot);  // an earlier file of the name: replaced, not kept
+        plot_run("400", settings_open(true, flavour, "overlay.ps"));
+        expect_fragment("overlay.ps");
+        expect_no_temporary("overlay.ps");
+
+        ASSERT_EQ(std::system("head -n -5 plot.ps | cat - overlay.ps > both.ps"), 0);
+        expect_plot_renders("both.ps", 1);
+        const gs_raster plane = gs_grey("plot.ps"), circle = gs_grey("circle.ps"),
+                        both = gs_grey("both.ps");
+        ASSERT_FALSE(both.grey.empty());
+        ASSERT_EQ(plane.grey.size(), both.grey.size());
+        ASSERT_EQ(circle.grey.size(), both.grey.size());
+        const overlap o = dark_pixels(plane, circle, both);
+        EXPECT_GT(o.only_a, 100);  // the plane shows where the circle does not, and the reverse
+        EXPECT_GT(o.only_b, 100);
+        EXPECT_EQ(o.differ, 0);
+    }
+    std::remove(kSettings);
+}
+
+// The overlay setting is written to the settings file and stays for later runs that take the
+// defaults, until the dialogue turns it off.
+TEST(PsOverlay, TheSettingStaysForLaterRunsUntilTurnedOff) {
+    std::remove(kSettings);
+    plot_run("200", settings_open(true, 2, "first.ps"));
+    EXPECT_EQ(read_file(kSettings), "  T   1 P    2\n" + std::string(14, ' ') + "\n");
+    plot_run("200", open_answers("later.ps"));
+    expect_fragment("later.ps");
+    plot_run("200", settings_open(false, 2, "off.ps"));
+    EXPECT_EQ(read_file(kSettings), "  F   1 P    2\n" + std::string(14, ' ') + "\n");
+    expect_plot_renders("off.ps", 1);
+    plot_run("200", open_answers("after.ps"));
+    expect_plot_renders("after.ps", 1);
+    std::remove(kSettings);
+}
+
+// An overlay that cannot be written (a full disk) leaves the earlier file of its name as it was.
+TEST(PsOverlay, AFailedOverlayLeavesTheEarlierFileAsItWas) {
     const std::string before = earlier_plot("base.ps");
     std::string out, err;
-    EXPECT_EQ(whole_run("\n400\n" + overlay_open("base.ps") + "20\n\n9999\n", &out, &err), 0)
-        << err;
-    const std::string after = read_file("base.ps");
-    ASSERT_GT(after.size(), before.size());
-    EXPECT_EQ(after.substr(0, before.size()), before);
-    EXPECT_EQ(after.substr(before.size(), 14), "% Ready to go\n");
-    gs_result g = gs_check("base.ps");
-    ASSERT_TRUE(g.ran);
-    EXPECT_FALSE(g.error) << g.log;
-    EXPECT_EQ(g.pages, 2);
-    expect_no_temporary("base.ps");
-
-    // The same overlay on a disk that is full after a few more bytes: nothing changes.
     {
-        file_size_limit limit(after.size() + 2000);
-        whole_run("\n600\n" + overlay_open("base.ps") + "20\n\n9999\n", &out, &err);
+        file_size_limit limit(2000);
+        whole_run("\n600\n" + settings_open(true, 2, "base.ps") + "20\n\n9999\n", &out, &err);
     }
     EXPECT_NE(out.find("The PostScript plot file is not saved"), std::string::npos) << out;
-    EXPECT_EQ(read_file("base.ps"), after);
+    EXPECT_EQ(read_file("base.ps"), before);
     expect_no_temporary("base.ps");
     std::remove(kSettings);
 }

@@ -1,6 +1,7 @@
 // Every input of the fuzz corpus and of the kept fuzz failures, run through the whole program:
 // the run ends (no crash, hang or sanitizer report) and leaves every plot file whole and sound;
-// the plot files of the seed sessions also render in Ghostscript.
+// the plot files of the seed sessions also render in Ghostscript (an overlay drawn onto a plot of
+// its flavour).
 #include <gtest/gtest.h>
 
 #include <dirent.h>
@@ -29,11 +30,13 @@ std::vector<std::string> inputs_in(const std::string& dir) {
 }
 
 #ifdef TAV_DEVICE_PS
-// The files of dir beginning with "%!", in order of name.
+// The plot files of dir (beginning with "%!", or overlays), in order of name.
 std::vector<std::string> plots_in(const std::string& dir) {
     std::vector<std::string> v;
-    for (const std::string& f : inputs_in(dir))
-        if (read_file(f).compare(0, 2, "%!") == 0) v.push_back(f);
+    for (const std::string& f : inputs_in(dir)) {
+        const std::string text = read_file(f);
+        if (text.compare(0, 2, "%!") == 0 || is_overlay(text)) v.push_back(f);
+    }
     return v;
 }
 #endif
@@ -56,8 +59,14 @@ void replay(const std::string& folder, bool render) {
         if (render) {
             for (const std::string& plot : plots_in(dir)) {
                 // Illustrator files name procedure sets that the tests' prelude defines.
-                const bool illustrator = read_file(plot).compare(0, 10, "%!PS-Adobe") == 0;
-                expect_plot_renders(plot, 0, input, illustrator ? ai_prelude() : "");
+                const std::string text = read_file(plot);
+                const bool illustrator = text.compare(0, 10, "%!PS-Adobe") == 0;
+                std::string shown = plot;
+                if (is_overlay(text)) {
+                    shown = plot + ".shown";
+                    write_file(shown, plot_as_shown(text));
+                }
+                expect_plot_renders(shown, 0, input, illustrator ? ai_prelude() : "");
             }
         }
 #endif

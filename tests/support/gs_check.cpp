@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -74,23 +75,111 @@ void expect_plot_renders(const std::string& path, int pages, const std::string& 
     EXPECT_EQ(size_t(g.pages),
               count_of(text, "\n%%End Page\n") + count_of(text, "\n%%PageTrailer\n"))
         << path << " " << what;
-    // The plain flavours begin each page of a document with "%%Page:"; an Illustrator file
-    // (without one on its first page) and an overlay (a second document start) do not.
-    const bool plain = text.compare(0, 2, "%!") == 0 && text.compare(0, 10, "%!PS-Adobe") != 0 &&
-                       count_of(text, "\n% Ready to go\n") == 1;
+    // The plain flavours begin each page with "%%Page:" (an overlay drawn onto the body of a
+    // one-page plot goes on with its numbering); an Illustrator file has none on its first page.
+    const bool plain = text.compare(0, 2, "%!") == 0 && text.compare(0, 10, "%!PS-Adobe") != 0;
     if (plain) {
         EXPECT_EQ(size_t(g.pages), count_of(text, "%%Page:")) << path << " " << what;
     }
 }
 
-bool gs_png(const std::string& path, const std::string& png, int dpi, const std::string& prelude) {
-    std::string out;
+namespace {
+
+// Renders page 1 of path with the device into out at the given resolution; true on success.
+bool gs_page1(const std::string& path, const std::string& device, const std::string& out, int dpi,
+              const std::string& prelude) {
+    std::string log;
     std::string cmd =
-        "gs -q -dSAFER -dBATCH -dNOPAUSE -dFirstPage=1 -dLastPage=1 -sDEVICE=png16m -r" +
-        std::to_string(dpi) + " -sOutputFile=" + quote(png) + " ";
+        "gs -q -dSAFER -dBATCH -dNOPAUSE -dFirstPage=1 -dLastPage=1 -sDEVICE=" + device + " -r" +
+        std::to_string(dpi) + " -sOutputFile=" + quote(out) + " ";
     if (!prelude.empty()) cmd += quote(prelude) + " ";
     cmd += quote(path) + " 2>&1";
-    return run(cmd, out) == 0;
+    return run(cmd, log) == 0;
+}
+
+}  // namespace
+
+bool gs_png(const std::string& path, const std::string& png, int dpi, const std::string& prelude) {
+    return gs_page1(path, "png16m", png, dpi, prelude);
+}
+
+gs_raster gs_grey(const std::string& path, int dpi, const std::string& prelude) {
+    gs_raster r;
+    const std::string pgm = path + ".pgm";
+    if (!gs_page1(path, "pgmraw", pgm, dpi, prelude)) return r;
+    const std::string data = read_file(pgm);
+    std::remove(pgm.c_str());
+    // "P5", width, height and the largest value (255), with "#" comment lines between them,
+    // one blank, then a byte a pixel.
+    size_t at = 0;
+    auto number = [&](long& v) {
+        for (;;) {
+            while (at < data.size() && std::isspace((unsigned char)data[at])) ++at;
+            if (at >= data.size() || data[at] != '#') break;
+            at = data.find('\n', at);
+        }
+        const size_t from = at;
+        v = 0;
+        while (at < data.size() && std::isdigit((unsigned char)data[at]))
+            v = v * 10 + (data[at++] - '0');
+        return at > from && at - from < 9;
+    };
+    long w = 0, h = 0, max = 0;
+    if (data.compare(0, 2, "P5") != 0) return r;
+    at = 2;
+    if (!number(w) || !number(h) || !number(max) || max != 255 || w <= 0 || h <= 0) return r;
+    ++at;
+    if (data.size() != at + size_t(w) * size_t(h)) return r;
+    r.width = int(w);
+    r.height = int(h);
+    r.grey.assign(data.begin() + long(at), data.end());
+    return r;
+}
+
+const std::vector<std::string>& compressed_prologue() {
+    static const std::vector<std::string> m = {"/L {lineto} def",
+                                               "/D {rlineto} def",
+                                               "/M {moveto} def",
+                                               "/G {rmoveto} def",
+                                               "/slw {setlinewidth} def",
+                                               "/stg {setgray} def",
+                                               "/sym {findfont exch scalefont setfont} def",
+                                               "/HPP {/Helvetica} def",
+                                               "/HBP {/Helvetica-Bold} def",
+                                               "/HPI {/Helvetica-Oblique} def",
+                                               "/HBI {/Helvetica-BoldOblique} def",
+                                               "/TPP {/Times-Roman}def",
+                                               "/TBP {/Times-Bold} def",
+                                               "/TPI {/Times-Italic} def",
+                                               "/TBI {/Times-BoldItalic} def",
+                                               "/CPP {/Courier} def",
+                                               "/CBP {/Courier-Bold} def",
+                                               "/CPI {/Courier-Oblique} def",
+                                               "/CBI {/Courier-BoldOblique} def",
+                                               "/SPP {/Symbol} def",
+                                               "/SBP {/Symbol-Bold} def",
+                                               "/SPI {/Symbol-Oblique} def",
+                                               "/SBI {/Symbol-BoldOblique} def",
+                                               "/np {newpath} def",
+                                               "/sk {stroke} def",
+                                               "/cp {closepath} def",
+                                               "/gs {gsave} def",
+                                               "/gr {grestore} def",
+                                               "/dot {sk arc gs stg fill gr sk} def",
+                                               "/dotf {sk arc gs stg fill gr np} def",
+                                               "/bx {3 {D} repeat cp gs stg fill gr sk} def",
+                                               "/bxf {3 {D} repeat cp gs stg fill gr np} def",
+                                               "/rect {3 {L} repeat cp gs stg fill gr sk} def",
+                                               "/rectf {3 {L} repeat cp gs stg fill gr np} def",
+                                               "/tri {D D cp gs stg fill gr sk} def",
+                                               "/trif {D D cp gs stg fill gr np} def",
+                                               "/pie {sk M arc cp gs stg fill gr sk} def",
+                                               "/x {D G D sk} def",
+                                               "/R {rotate} def",
+                                               "/sl {dup stringwidth pop} def",
+                                               "/sh {show} def",
+                                               "/sd {setdash} def"};
+    return m;
 }
 
 std::string ai_prelude() {

@@ -1,4 +1,5 @@
-// The judgement of a plot file's text: finite numbers and ordered page and trailer comments.
+// The judgement of a plot file's text: finite numbers and ordered page and trailer comments;
+// an overlay is judged as drawn onto a plot of its flavour.
 #include "plotcheck.h"
 
 #include <cstdlib>
@@ -6,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "gs_check.h"
 #include "wholerun.h"
 
 std::string plot_fault(const std::string& text) {
@@ -72,6 +74,7 @@ std::string plot_fault(const std::string& text) {
             if (line == "%%EOF") {
                 const std::string f = document_fault();
                 if (!f.empty()) return f;
+                if (pos < text.size()) return "lines after \"%%EOF\"";
                 doc.clear();
             } else if (line == "%%End Page") {
                 doc.push_back({end_page, 0, 0});
@@ -134,13 +137,39 @@ std::string plot_fault(const std::string& text) {
     return "";
 }
 
+bool is_overlay(const std::string& text) { return text.compare(0, 14, "% Ready to go\n") == 0; }
+
+int overlay_flavour(const std::string& text) {
+    const size_t a = text.find('\n');
+    if (a == std::string::npos) return 2;
+    const size_t b = text.find('\n', a + 1);
+    const std::string line = text.substr(a + 1, b == std::string::npos ? b : b - a - 1);
+    return line.size() > 4 && line.compare(line.size() - 4, 4, " slw") == 0 ? 1 : 2;
+}
+
+std::string overlay_base(int flavour) {
+    const std::string colour = " 0.000  0.000  0.000 setrgbcolor\n";
+    const std::string start = "% Ready to go\n%%Page:   1   1\n";
+    if (flavour != 1)
+        return "%!\n% Initialize coordinate system and scales\n%%Pages: (atend)\n"
+               "%%BoundingBox: 0 0 595 842\n" +
+               colour + start;
+    std::string base = "%!\n%%Pages: (atend)\n%%BoundingBox: 0 0 595 842\n%% Define macros etc\n";
+    for (const std::string& m : compressed_prologue()) base += m + "\n";
+    return base + "% Initialize coordinate system and scales\n" + colour + start;
+}
+
+std::string plot_as_shown(const std::string& text) {
+    return is_overlay(text) ? overlay_base(overlay_flavour(text)) + text : text;
+}
+
 std::vector<std::string> faulty_plots(const std::string& dir) {
     std::vector<std::string> bad;
     for (const std::string& f : files_in(dir)) {
         std::ifstream in(f, std::ios::binary);
         std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (text.compare(0, 2, "%!") != 0 && text.compare(0, 13, "% Ready to go") != 0) continue;
-        const std::string fault = plot_fault(text);
+        if (text.compare(0, 2, "%!") != 0 && !is_overlay(text)) continue;
+        const std::string fault = plot_fault(plot_as_shown(text));
         if (!fault.empty()) bad.push_back(f + ": " + fault);
     }
     return bad;
