@@ -159,7 +159,6 @@ int exp_text(char* out, int w, int dd, const decimal& d, bool neg) {
 
 // Blanks, tabs and carriage returns separate values, as a comma does.
 bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
-bool is_sep(char c) { return is_blank(c) || c == ','; }
 
 // The first value of a list-directed text: [b, e) of its characters, or none when a comma or a
 // slash comes before any value or the text holds no value.
@@ -168,12 +167,14 @@ bool first_token(ctext t, int& b, int& e) {
     while (i < t.n && is_blank(t[i])) ++i;
     if (i >= t.n || t[i] == ',' || t[i] == '/') return false;
     b = i;
-    while (i < t.n && !is_sep(t[i]) && t[i] != '/') ++i;
+    while (i < t.n && !free_separator(t[i]) && t[i] != '/') ++i;
     e = i;
     return true;
 }
 
 }  // namespace
+
+bool free_separator(char c) { return is_blank(c) || c == ','; }
 
 int fld_i(char* out, int w, int v) {
     char s[16];

@@ -30,6 +30,8 @@ std::string fl(int flag, int w);
 enum class freeval { value, none, bad };
 freeval free_int(ctext text, int& v);
 freeval free_real(ctext text, float& v);
+// A character that separates free-format values: a blank, a tab, a carriage return or a comma.
+bool free_separator(char c);
 
 // One value of a record read from a file unit; quoted: it stood in apostrophes or quotes.
 struct listitem {

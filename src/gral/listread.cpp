@@ -3,14 +3,12 @@
 
 namespace {
 
-bool separator(char c) { return c == ' ' || c == ',' || c == '\t' || c == '\r'; }
-
 // Appends the values of one line to items, up to count of them.
 void split_line(const std::string& line, int count, std::vector<listitem>& items) {
     size_t i = 0;
     const size_t n = line.size();
     while (i < n && int(items.size()) < count) {
-        while (i < n && separator(line[i])) ++i;
+        while (i < n && free_separator(line[i])) ++i;
         if (i >= n) break;
         listitem item;
         const char q = line[i];
@@ -31,7 +29,7 @@ void split_line(const std::string& line, int count, std::vector<listitem>& items
                 item.text += line[i++];
             }
         } else {
-            while (i < n && !separator(line[i])) item.text += line[i++];
+            while (i < n && !free_separator(line[i])) item.text += line[i++];
         }
         items.push_back(std::move(item));
     }

@@ -187,14 +187,14 @@ bool passes_sticky_rule() {
     return (data[CAP_TO_INDEX(CAP_FOWNER)].effective & CAP_TO_MASK(CAP_FOWNER)) != 0;
 }
 
-// A rename over the existing file target would be refused: in a sticky folder only the file's
-// owner, the folder's owner and a process with the capability for it may replace a file.
-bool rename_refused(const std::string& target) {
+// The folder part that split_path gives, as a path of its own ("." for none).
+const char* folder_path(const std::string& folder) { return folder.empty() ? "." : folder.c_str(); }
+
+// A rename over the existing file target in folder would be refused: in a sticky folder only the
+// file's owner, the folder's owner and a process with the capability for it may replace a file.
+bool rename_refused(const std::string& target, const std::string& folder) {
     struct stat file, dir;
-    std::string folder, name;
-    split_path(target, folder, name);
-    if (lstat(target.c_str(), &file) != 0 || stat(folder.empty() ? "." : folder.c_str(), &dir) != 0)
-        return false;
+    if (lstat(target.c_str(), &file) != 0 || stat(folder_path(folder), &dir) != 0) return false;
     const uid_t me = geteuid();
     return (dir.st_mode & S_ISVTX) && file.st_uid != me && dir.st_uid != me &&
            !passes_sticky_rule();
@@ -204,7 +204,7 @@ bool rename_refused(const std::string& target) {
 // name cut (between two characters) where that is longer than the folder takes; false, with
 // errno, when the name itself is too long.
 bool temporary_template(const std::string& folder, const std::string& name, std::string& temp) {
-    long longest = pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
+    long longest = pathconf(folder_path(folder), _PC_NAME_MAX);
     if (longest <= 0) longest = NAME_MAX;
     if (name.size() > size_t(longest)) {
         errno = ENAMETOOLONG;
@@ -223,8 +223,9 @@ bool temporary_template(const std::string& folder, const std::string& name, std:
 // Keeps the temporary file temp that could not be renamed over its file: under its name without
 // the leading dot, when no file has that name and the folder allows it; returns where it is.
 std::string keep_temporary(const std::string& temp) {
-    const size_t dot = temp.rfind('/') + 1;
-    const std::string shown = temp.substr(0, dot) + temp.substr(dot + 1);
+    std::string folder, name;
+    split_path(temp, folder, name);
+    const std::string shown = folder + name.substr(1);
     if (renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, shown.c_str(), RENAME_NOREPLACE) == 0)
         return shown;
     return temp;
@@ -247,24 +248,32 @@ void use_buffer(FILE* f, char* buffer) {
     if (f && buffer) std::setvbuf(f, buffer, _IOFBF, kWriteBuffer);
 }
 
-// Opens a temporary file in the folder of target for `replace`: created new and private, then
-// given target's permission bits (or those of a new file) and the buffer. The temporary's path
-// goes into temp.
-FILE* open_temporary(const std::string& target, std::string& temp, char* buffer) {
+// Opens a temporary file in the folder of target for `replace`; old is the status of the file
+// that target names, null when there is none. A file that may not be written is not replaced
+// either, nor one that the rename at the close could not replace (errno tells why). The temporary
+// is created new and private, then given old's permission bits (or those of a new file) and the
+// buffer; its path goes into temp.
+FILE* open_temporary(const std::string& target, const struct stat* old, std::string& temp,
+                     char* buffer) {
+    if (old && access(target.c_str(), W_OK) != 0) return nullptr;
     std::string folder, name;
     split_path(target, folder, name);
+    if (rename_refused(target, folder)) {
+        errno = EPERM;
+        return nullptr;
+    }
     if (!temporary_template(folder, name, temp)) return nullptr;
-    struct stat st;
     int fd = mkstemp(temp.data());
     if (fd < 0) {
         // A folder that takes no new name though the file is in it (such as /proc): the file
         // cannot be replaced, and the system says so of a rename over it.
-        if (errno == ENOENT && lstat(target.c_str(), &st) == 0) errno = EPERM;
+        if (errno == ENOENT && old) errno = EPERM;
         return nullptr;
     }
-    const bool exists = stat(target.c_str(), &st) == 0;
-    mode_t mode = exists ? (st.st_mode & 07777) : 0;
-    if (!exists) {
+    mode_t mode;
+    if (old) {
+        mode = old->st_mode & 07777;
+    } else {
         const mode_t mask = umask(0);
         umask(mask);
         mode = 0666 & ~mask;
@@ -358,14 +367,7 @@ bool ufopen(int unit, const std::string& path, uway way) {
         use_buffer(f, buffer.get());
     } else {
         target = written_file(real);
-        // A file that may not be written is not replaced either, nor one that the rename at the
-        // close could not replace (errno tells why).
-        if (exists && access(target.c_str(), W_OK) != 0) return false;
-        if (rename_refused(target)) {
-            errno = EPERM;
-            return false;
-        }
-        f = open_temporary(target, real, buffer.get());
+        f = open_temporary(target, exists ? &st : nullptr, real, buffer.get());
     }
     if (!f) return false;
     if (fstat(fileno(f), &st) != 0 || (way == uway::read && !S_ISREG(st.st_mode)) ||
