@@ -7,8 +7,8 @@
 // path without allocation.
 int ps_fix2(char* out, float x);
 
-// The most characters of a line of ps_fix2_lines; its stores for a line reach no further from
-// the line's start.
+// The most characters of a line of ps_fix2_lines, and the furthest from a line's start that its
+// stores for the line reach.
 constexpr int kPsLineMax = 29;
 
 // Writes the lines "x y op" of the points (x[i], y[i]) from i = 0 on, at most n of them, from

@@ -20,10 +20,10 @@ const char* const kOpenOp[3] = {"np", "newpath", nullptr};
 const char* const kMoveOp[3] = {"M", "moveto", "m"};
 constexpr const char* kLineOp[3] = {"L", "lineto", "l"};
 
-constexpr int text_length(const char* s) { return *s ? 1 + text_length(s + 1) : 0; }
 // lineto_run puts a line's end, a blank, the operator and the newline, in 8 characters.
-static_assert(text_length(kLineOp[0]) <= 6 && text_length(kLineOp[1]) <= 6 &&
-                  text_length(kLineOp[2]) <= 6,
+static_assert(std::char_traits<char>::length(kLineOp[0]) <= 6 &&
+                  std::char_traits<char>::length(kLineOp[1]) <= 6 &&
+                  std::char_traits<char>::length(kLineOp[2]) <= 6,
               "line operators fit a line's end");
 const char* const kStrokeOp[3] = {"sk", "stroke", "S"};
 const char* const kWidthOp[3] = {"slw", "setlinewidth", "w"};

@@ -28,7 +28,8 @@ void not_unitary(int n, int i, float x, float y, float z, float r) {
     warningtail00();
 }
 
-// Points handled per block: the quotients and angles of a block wait in local arrays.
+// Points handled per block: the quotients of a block, and its vectors when some are normalised,
+// wait in local arrays.
 constexpr int kBlock = 256;
 
 // Longitude of the direction (x, y) from a = atan(y / x): the quadrant of (x, y) decides.

@@ -13,9 +13,6 @@ const idtriple kBuffer2{"buffer2    ", " 2.3", "16-03-2009"};
 
 // An integer item of a free-format line: two blanks before it, one when negative.
 std::string free_int_item(int v) { return (v < 0 ? " " : "  ") + std::to_string(v); }
-}  // namespace
-
-namespace {
 
 // The bounds of the next chunk of at most nb of nx points from index is (1-based): nout points,
 // is left at the last of them. False, with the error box, when is lies past nx.

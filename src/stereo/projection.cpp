@@ -69,8 +69,8 @@ constexpr int kBlock = 256;
 // from the downward vertical, capped at cap: first output r cos(az), second r sin(az), f the
 // library function of the family. Each block goes through passes that do one thing each, so
 // that no value is kept across a library call: the half distances, f of them, the cosines and
-// sines, the radii and products. The inputs are read into local
-// arrays before x and y are written, so the outputs may be the storage of the inputs.
+// sines, the radii and products. A block's inputs are all read before its outputs are written,
+// so the outputs may be the storage of the inputs.
 template <class Function, class Finish>
 void project_family(float* x, float* y, const float* az, const float* pl, int n, float cap,
                     Function f, Finish finish) {

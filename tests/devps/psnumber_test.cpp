@@ -443,3 +443,34 @@ TEST(PsNumber, LinesOfPointsStopBeforeAPointBeyondTheLimit) {
         EXPECT_EQ(std::string(out, size_t(end - out)), c.text);
     }
 }
+
+// A line's stores reach no further than kPsLineMax characters from its start, also where the
+// shortest road stores whole words behind short texts: the widest texts with the longest
+// operator fill the kPsLineMax characters exactly.
+TEST(PsNumber, LineStoresStayWithinTheLongestLine) {
+    const char lineto[8] = {' ', 'l', 'i', 'n', 'e', 't', 'o', '\n'};
+    struct {
+        float x, y;
+        bool longest;  // the operator lineto, else L
+        const char* text;
+    } cases[] = {
+        {1.0f, 2.0f, false, "1.00 2.00 L\n"},
+        {595.28f, 0.5f, true, "595.28 0.50 lineto\n"},
+        {-1234567.5f, -1234567.5f, true, "-1234567.5 -1234567.5 lineto\n"},
+        {9.9e7f, -9.9e7f, true, " 99000000. -99000000. lineto\n"},
+        {7.25f, -1234567.5f, true, "7.25 -1234567.5 lineto\n"},
+        {-1234567.5f, 42.0f, false, "-1234567.5 42.00 L\n"},
+        {9.992f, 99.992f, true, " 9.99  99.99 lineto\n"},
+    };
+    for (const auto& c : cases) {
+        char out[kPsLineMax + 16];
+        std::memset(out, '#', sizeof out);
+        char* end = out;
+        const int written = ps_fix2_lines(end, &c.x, &c.y, 1, 9.9e7f, c.longest ? lineto : kTail,
+                                          c.longest ? 8 : 3);
+        EXPECT_EQ(written, 1) << c.text;
+        EXPECT_EQ(std::string(out, size_t(end - out)), c.text);
+        EXPECT_EQ(std::string(out + kPsLineMax, 16), std::string(16, '#')) << c.text;
+    }
+    EXPECT_EQ(std::strlen(cases[2].text), size_t(kPsLineMax));
+}

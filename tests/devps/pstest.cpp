@@ -82,16 +82,7 @@ std::vector<std::string> ps_close_lines_raw(const std::string& path) {
 
 std::vector<std::string> ps_close_lines(const std::string& path) {
     std::vector<std::string> got = ps_close_lines_raw(path);
-    std::string prelude;
-    if (g_flavour == 1) {
-        prelude = "prologue1.ps";
-        std::string text;
-        for (const auto& m : compressed_prologue()) text += m + "\n";
-        write_file(prelude, text);
-    } else if (g_flavour == 3) {
-        prelude = ai_prelude();
-    }
-    expect_gs_pages(path, 0, prelude);
+    expect_gs_pages(path, 0, prelude_of(g_flavour));
     return got;
 }
 

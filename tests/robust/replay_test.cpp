@@ -5,15 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
-#include <unistd.h>
 
 #include <algorithm>
 
 #include "console_run.h"
-#include "expect_lines.h"
 #include "gs_check.h"
 #include "plotcheck.h"
-#include "units.h"
 #include "wholerun.h"
 
 namespace {
@@ -45,13 +42,10 @@ std::vector<std::string> plots_in(const std::string& dir) {
 void replay(const std::string& folder, bool render) {
     const std::vector<std::string> inputs =
         inputs_in(std::string(TAV_SOURCE_DIR) + "/tests/robust/fuzz/" + folder);
-    char* cwd = getcwd(nullptr, 0);
-    const std::string home = cwd;
-    free(cwd);
     for (const std::string& input : inputs) {
-        const std::string dir = scratch_make(home);
+        const scratch_folder scratch;
+        const std::string& dir = scratch.path();
         ASSERT_FALSE(dir.empty());
-        ASSERT_EQ(chdir(dir.c_str()), 0);
         std::string err;
         EXPECT_GE(whole_run(read_file(input), nullptr, &err), 0) << input;
         for (const std::string& fault : faulty_plots(dir)) ADD_FAILURE() << input << "\n" << fault;
@@ -70,10 +64,6 @@ void replay(const std::string& folder, bool render) {
             }
         }
 #endif
-        units_confine("");
-        scratch_clear(dir);
-        ASSERT_EQ(chdir(home.c_str()), 0);
-        rmdir(dir.c_str());
     }
 }
 

@@ -136,6 +136,8 @@ gs_raster gs_grey(const std::string& path, int dpi, const std::string& prelude) 
     return r;
 }
 
+// Written out by hand, apart from the device's own list: what the tests expect a flavour-1 file
+// to hold.
 const std::vector<std::string>& compressed_prologue() {
     static const std::vector<std::string> m = {"/L {lineto} def",
                                                "/D {rlineto} def",

@@ -18,9 +18,9 @@ bool is_overlay(const std::string& text);
 // plot begins with, is written with the flavour-1 macro ("... slw"), otherwise 2.
 int overlay_flavour(const std::string& text);
 
-// The body of a one-page plot of flavour 1 or 2 with nothing drawn, as the PostScript device
-// writes it for the default settings (colour, portrait, one copy): the plot file without its
-// last five lines (showpage, "%%End Page", "%%Trailer", "%%Pages:" and "%%EOF").
+// The lines that every plot of flavour 1 or 2 begins with for the default settings (colour,
+// portrait, one copy), up to its first page comment: the least body of a plot of the flavour
+// that an overlay can be drawn onto.
 std::string overlay_base(int flavour);
 
 // The text of a plot file as it is shown: an overlay drawn onto the base of its flavour, any other
