@@ -1,6 +1,7 @@
 // tavernolisk_qz as a process on pipes: answers go in, the console and standard error come out.
 #include "qzprogram.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -25,15 +26,17 @@ qzprogram::~qzprogram() {
 
 bool qzprogram::start(const char* path, const std::string& dir) {
     ::signal(SIGPIPE, SIG_IGN);  // the program may end before it has read all its input
-    int fds[6] = {-1, -1, -1, -1, -1, -1};  // input, console and standard error: read, write ends
-    bool piped = pipe(fds) == 0 && pipe(fds + 2) == 0 && pipe(fds + 4) == 0;
+    // Input, console and standard error, read and write ends; not inherited by other processes
+    // the test starts (an X server), which would hold the input open.
+    int fds[6] = {-1, -1, -1, -1, -1, -1};
+    bool piped = pipe2(fds, O_CLOEXEC) == 0 && pipe2(fds + 2, O_CLOEXEC) == 0 &&
+                 pipe2(fds + 4, O_CLOEXEC) == 0;
     pid_ = piped ? fork() : -1;
     if (pid_ == 0) {
         if (!dir.empty() && chdir(dir.c_str()) != 0) _exit(126);
         dup2(fds[0], 0);
         dup2(fds[3], 1);
         dup2(fds[5], 2);
-        for (int fd : fds) close(fd);
         // The signals that end a run at their defaults and none held back, whatever this
         // process was started with (nohup, a blocked mask).
         for (int s : {SIGINT, SIGTERM, SIGHUP, SIGPIPE, SIGXFSZ}) ::signal(s, SIG_DFL);
