@@ -270,26 +270,35 @@ TEST_F(QzLayer, SigpipeIsLeftToTheProgram) {
     EXPECT_FALSE(sigismember(&mask, SIGPIPE));
 }
 
-// A new server, and a window shown on it with its context begun; err: the layer's standard error.
-qz_context* window_on_fresh_server(qz_window*& w, std::string& err) {
-    qz_close_display();
-    if (!xvfb_start("640x480x24")) return nullptr;
+// A new server of the test's own, and a window shown on it with its context begun; the server is
+// stopped at the end (let go on first, were it frozen) and the connection closed.
+class QzLayerOwnServer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        qz_close_display();
+        ASSERT_TRUE(xvfb_start("640x480x24"));
+        err = run_console("", [&] {
+                  w = qz_window_create(qz_rect{44, 100, 436, 400});
+                  qz_window_show(w);
+                  c = qz_context_begin(qz_window_port(w));
+              }).err;
+        ASSERT_NE(c, nullptr);
+        ASSERT_TRUE(qz_window_on_display(w));
+    }
+    void TearDown() override {
+        xvfb_stop();
+        qz_close_display();
+    }
+    qz_window* w = nullptr;
     qz_context* c = nullptr;
-    err = run_console("", [&] {
-              w = qz_window_create(qz_rect{44, 100, 436, 400});
-              qz_window_show(w);
-              c = qz_context_begin(qz_window_port(w));
-          }).err;
-    return c;
-}
+    std::string err;  // the layer's standard error while the window was made
+};
+class QzLayerLostServer : public QzLayerOwnServer {};
+class QzLayerFrozenServer : public QzLayerOwnServer {};
 
 // The X server goes away with a window open: one line on standard error, and the window goes on
 // off-screen until it is disposed of.
-TEST(QzLayerLostServer, WindowGoesOnOffScreen) {
-    qz_window* w = nullptr;
-    std::string err;
-    qz_context* c = window_on_fresh_server(w, err);
-    ASSERT_NE(c, nullptr);
+TEST_F(QzLayerLostServer, WindowGoesOnOffScreen) {
     stroke(c, 3, 0, 20, 300, 20);
     ASSERT_TRUE(qz_window_on_display(w));
     EXPECT_EQ(err, "");
@@ -307,17 +316,11 @@ TEST(QzLayerLostServer, WindowGoesOnOffScreen) {
     EXPECT_EQ(qz_window_pixel(w, 150, 392 - 40), 0x000000u);  // still drawn into its image
     qz_context_end(qz_window_port(w), c);
     qz_window_dispose(w);
-    qz_close_display();
 }
 
 // A window killed from outside (its client's connection cut by the server) or a server gone:
 // the window goes on off-screen, and the next window tries the display again.
-TEST(QzLayerLostServer, NextWindowTriesTheDisplayAgain) {
-    qz_window* w = nullptr;
-    std::string err;
-    qz_context* c = window_on_fresh_server(w, err);
-    ASSERT_NE(c, nullptr);
-    ASSERT_TRUE(qz_window_on_display(w));
+TEST_F(QzLayerLostServer, NextWindowTriesTheDisplayAgain) {
     Display* other = XOpenDisplay(xvfb_display().c_str());
     ASSERT_NE(other, nullptr);
     XKillClient(other, Window(qz_window_xid(w)));
@@ -370,7 +373,6 @@ TEST(QzLayerLostServer, NextWindowTriesTheDisplayAgain) {
               "tavernolisk: no display can be opened; the plot window cannot be shown (the plot "
               "is drawn off-screen)\n");
     qz_window_dispose(w);
-    qz_close_display();
 }
 
 // Lets the frozen server go on after the given seconds unless dismissed first, so that a call
@@ -405,12 +407,7 @@ private:
 // A server that does not answer (frozen): ending a context with drawing not yet shown and
 // disposing of its window wait on nothing, and the window's end reaches the server once it
 // goes on.
-TEST(QzLayerFrozenServer, DisposalWaitsOnNothing) {
-    qz_window* w = nullptr;
-    std::string err;
-    qz_context* c = window_on_fresh_server(w, err);
-    ASSERT_NE(c, nullptr);
-    ASSERT_TRUE(qz_window_on_display(w));
+TEST_F(QzLayerFrozenServer, DisposalWaitsOnNothing) {
     const Window xid = Window(qz_window_xid(w));
     stroke(c, 3, 0, 20, 300, 20);
     qz_begin_path(c);
@@ -435,8 +432,6 @@ TEST(QzLayerFrozenServer, DisposalWaitsOnNothing) {
         gone = !XGetWindowAttributes(other, xid, &a);
     EXPECT_TRUE(gone);
     XCloseDisplay(other);
-    qz_close_display();
-    xvfb_stop();
 }
 
 TEST(QzLayerNoDisplay, ReportsOnceAndDrawsOffScreen) {

@@ -1,6 +1,7 @@
 // tavernolisk_qz as a process on pipes: answers go in, the console and standard error come out.
 #include "qzprogram.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -25,25 +26,37 @@ qzprogram::~qzprogram() {
 
 bool qzprogram::start(const char* path, const std::string& dir) {
     ::signal(SIGPIPE, SIG_IGN);  // the program may end before it has read all its input
-    int a[2], b[2], c[2];
-    if (pipe(a) != 0 || pipe(b) != 0 || pipe(c) != 0) return false;
-    pid_ = fork();
+    // Input, console and standard error, read and write ends; not inherited by other processes
+    // the test starts (an X server), which would hold the input open.
+    int fds[6] = {-1, -1, -1, -1, -1, -1};
+    bool piped = pipe2(fds, O_CLOEXEC) == 0 && pipe2(fds + 2, O_CLOEXEC) == 0 &&
+                 pipe2(fds + 4, O_CLOEXEC) == 0;
+    pid_ = piped ? fork() : -1;
     if (pid_ == 0) {
         if (!dir.empty() && chdir(dir.c_str()) != 0) _exit(126);
-        dup2(a[0], 0);
-        dup2(b[1], 1);
-        dup2(c[1], 2);
-        for (int fd : {a[0], a[1], b[0], b[1], c[0], c[1]}) close(fd);
+        dup2(fds[0], 0);
+        dup2(fds[3], 1);
+        dup2(fds[5], 2);
+        // The signals that end a run at their defaults and none held back, whatever this
+        // process was started with (nohup, a blocked mask).
+        for (int s : {SIGINT, SIGTERM, SIGHUP, SIGPIPE, SIGXFSZ}) ::signal(s, SIG_DFL);
+        sigset_t none;
+        sigemptyset(&none);
+        sigprocmask(SIG_SETMASK, &none, nullptr);
         execl(path, path, static_cast<char*>(nullptr));
         _exit(127);
     }
-    close(a[0]);
-    close(b[1]);
-    close(c[1]);
-    in_ = a[1];
-    out_ = b[0];
-    err_ = c[0];
-    return pid_ > 0;
+    for (int k : {0, 3, 5})
+        if (fds[k] >= 0) close(fds[k]);
+    if (pid_ < 0) {
+        for (int k : {1, 2, 4})
+            if (fds[k] >= 0) close(fds[k]);
+        return false;
+    }
+    in_ = fds[1];
+    out_ = fds[2];
+    err_ = fds[4];
+    return true;
 }
 
 void qzprogram::say(const std::string& s) {
@@ -132,8 +145,6 @@ bool qzprogram::ends_within(double limit) {
 
 int qzprogram::finish() {
     close_input();
-    while (read_some(-1)) {
-    }
-    reap(true);
+    ends_within(60);
     return status_;
 }

@@ -13,7 +13,7 @@ public:
     qzprogram& operator=(const qzprogram&) = delete;
 
     // Starts the program in folder dir (the current one when empty), with this process's
-    // environment (DISPLAY as set).
+    // environment (DISPLAY as set) and the signals that end a run at their defaults.
     bool start(const char* path, const std::string& dir = "");
     // Writes answers to the program's input.
     void say(const std::string& s);
@@ -34,7 +34,7 @@ public:
     // Seconds the last ends_within waited.
     double waited() const { return waited_; }
     // Ends the input, reads all the program writes and waits for its end: the exit status, or
-    // -1 when it did not exit.
+    // -1 when it did not exit (killed when it has not ended within a minute).
     int finish();
 
     std::string console;  // its standard output

@@ -4,15 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
-#include <dirent.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "console_run.h"
 #include "qzprogram.h"
 #include "xvfb.h"
 
@@ -35,23 +34,11 @@ public:
         if (mkdtemp(t.data())) path = t;
     }
     ~folder() {
-        for (const std::string& n : names()) unlink((path + "/" + n).c_str());
+        for (const std::string& n : folder_names(path)) unlink((path + "/" + n).c_str());
         rmdir(path.c_str());
     }
     folder(const folder&) = delete;
     folder& operator=(const folder&) = delete;
-    // The names in it, hidden ones included, sorted.
-    std::vector<std::string> names() const {
-        std::vector<std::string> v;
-        if (DIR* d = opendir(path.c_str())) {
-            while (dirent* e = readdir(d))
-                if (std::string(e->d_name) != "." && std::string(e->d_name) != "..")
-                    v.push_back(e->d_name);
-            closedir(d);
-        }
-        std::sort(v.begin(), v.end());
-        return v;
-    }
     std::string path;
 };
 
@@ -155,7 +142,7 @@ TEST(QzFrozenServer, SecondSignalEndsARunHeldByTheServer) {
         EXPECT_TRUE(p.ends_within(kLimit)) << "still running after " << p.waited() << " s";
         EXPECT_EQ(p.status(), 128 + SIGTERM);
         EXPECT_EQ(p.errors, "");
-        EXPECT_EQ(f.here.names(), std::vector<std::string>{"wendo1_ini_u.txt"});
+        EXPECT_EQ(folder_names(f.here.path), std::vector<std::string>{"wendo1_ini_u.txt"});
     }
 }
 

@@ -145,8 +145,13 @@ TEST(QzSession, WindowShowsFramePlaneAndNetAndSurvivesExposure) {
     EXPECT_EQ(p.finish(), 0);
     EXPECT_NE(p.console.find(" The plot window is closed"), std::string::npos);
     EXPECT_EQ(p.errors, "");
-    XSync(d, False);
-    EXPECT_EQ(find_window(d, "QZ Fit A4P"), 0u);
+    // The program leaves without waiting on the server: the window goes soon after.
+    bool gone = false;
+    for (int i = 0; i < 100 && !gone; ++i, usleep(20000)) {
+        XSync(d, False);
+        gone = find_window(d, "QZ Fit A4P") == 0;
+    }
+    EXPECT_TRUE(gone);
     XCloseDisplay(d);
     xvfb_stop();
 }

@@ -1,4 +1,5 @@
-// A private X server for the window tests: Xvfb on a free display number, started and stopped.
+// A private X server for the window tests: Xvfb on a free display number, started, restarted,
+// frozen and stopped.
 #include "xvfb.h"
 
 #include <fcntl.h>
@@ -9,6 +10,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <vector>
+
 namespace {
 pid_t g_pid = 0;
 int g_number = -1;  // display number of the running server, or of the last one stopped
@@ -18,7 +21,16 @@ std::string g_display;
 bool start_on(int number, const std::string& screen) {
     if (g_pid) return true;
     int fds[2];
-    if (pipe(fds) != 0) return false;
+    if (pipe2(fds, O_CLOEXEC) != 0) return false;
+    // The command line is made before the fork: the child only execs.
+    const std::string fd = std::to_string(fds[1]), display = ":" + std::to_string(number);
+    std::vector<const char*> argv{"Xvfb"};
+    if (number >= 0) argv.push_back(display.c_str());
+    for (const char* a :
+         {"-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp", "-noreset"})
+        argv.push_back(a);
+    argv.push_back(nullptr);
+    const pid_t parent = getpid();
     pid_t pid = fork();
     if (pid < 0) {
         close(fds[0]);
@@ -26,18 +38,12 @@ bool start_on(int number, const std::string& screen) {
         return false;
     }
     if (pid == 0) {
-        prctl(PR_SET_PDEATHSIG, SIGKILL);  // the server goes with a test that dies
-        close(fds[0]);
-        std::string fd = std::to_string(fds[1]);
-        std::string display = ":" + std::to_string(number);
+        prctl(PR_SET_PDEATHSIG, SIGKILL);   // the server goes with a test that dies
+        if (getppid() != parent) _exit(1);  // the test died before that took effect
+        fcntl(fds[1], F_SETFD, 0);          // the end the server writes its number to
         int devnull = ::open("/dev/null", O_WRONLY);
         if (devnull >= 0) dup2(devnull, 2);
-        if (number < 0)
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(),
-                   "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
-        else
-            execlp("Xvfb", "Xvfb", display.c_str(), "-displayfd", fd.c_str(), "-screen", "0",
-                   screen.c_str(), "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
+        execvp("Xvfb", const_cast<char* const*>(argv.data()));
         _exit(127);
     }
     close(fds[1]);

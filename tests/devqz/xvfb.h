@@ -1,4 +1,5 @@
-// A private X server for the window tests: Xvfb on a free display number, started and stopped.
+// A private X server for the window tests: Xvfb on a free display number, started, restarted,
+// frozen and stopped.
 #pragma once
 
 #include <X11/Xlib.h>
