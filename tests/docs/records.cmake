@@ -14,7 +14,10 @@ get_filename_component(ROOT "${ROOT}" ABSOLUTE)
 set(GUIDE "${ROOT}/docs/GUIDE.md")
 set(RESETS "${ROOT}/tests/main/reset_test.cpp")
 
-# The records declared in the headers, and the header of each (declared_<name>).
+set(faults "")
+
+# The records declared in the headers, and the header of each (declared_<name>). Any other
+# `inline` line but a constant's or a routine's is a fault: a record there would escape the check.
 file(GLOB_RECURSE headers RELATIVE "${ROOT}" "${ROOT}/src/*.h")
 list(SORT headers)
 set(declared "")
@@ -27,6 +30,10 @@ foreach(h IN LISTS headers)
         if(line MATCHES "^inline [A-Za-z_][A-Za-z0-9_:<>, ]* ([A-Za-z_][A-Za-z0-9_]*) *(\\{.*\\}|=.*)?;")
             list(APPEND declared "${CMAKE_MATCH_1}")
             set(declared_${CMAKE_MATCH_1} "${h}")
+        else()
+            string(CONCAT fault "${h}: \"${line}\" is no record this check can read (a record "
+                   "is declared on one line, as inline name_t name{})")
+            list(APPEND faults "${fault}")
         endif()
     endforeach()
 endforeach()
@@ -63,7 +70,6 @@ endforeach()
 file(STRINGS "${RESETS}" tried REGEX "^[ \t]+TAV_RECORD[A-Z_]*\\([A-Za-z0-9_]+\\)")
 list(TRANSFORM tried REPLACE "^[ \t]+TAV_RECORD[A-Z_]*\\(([A-Za-z0-9_]+)\\).*$" "\\1")
 
-set(faults "")
 if(NOT declared)
     list(APPEND faults "no record found in the headers under ${ROOT}/src")
 endif()
