@@ -1,9 +1,9 @@
-# cmake -DROOT=<folder> [-DGUIDE=<file>] [-DRESETS=<file>] -P records.cmake
-# Fails unless three lists of the named records agree: the records declared in the headers under
-# <folder>/src/ (a non-constant `inline` variable at namespace level), the table "The named
-# records" of the guide (GUIDE, by default docs/GUIDE.md; each row names its header) and the
-# records the reset test sets back (RESETS, by default tests/main/reset_test.cpp; TAV_RECORD...).
-# A record added in a header is thus listed in the guide and tried by the reset test.
+# cmake -DROOT=<folder> -P records.cmake
+# Fails unless three lists of the named records under <folder> agree: the records declared in the
+# headers under src/ (a non-constant `inline` variable at namespace level), the table "The named
+# records" of docs/GUIDE.md (each row names its header) and the records the reset test
+# tests/main/reset_test.cpp sets back (TAV_RECORD...). A record added in a header is thus listed
+# in the guide and tried by the reset test.
 
 cmake_minimum_required(VERSION 3.24)
 
@@ -11,14 +11,13 @@ if(NOT DEFINED ROOT)
     message(FATAL_ERROR "ROOT (the folder holding src/) is not given")
 endif()
 get_filename_component(ROOT "${ROOT}" ABSOLUTE)
-if(NOT DEFINED GUIDE)
-    set(GUIDE "${ROOT}/docs/GUIDE.md")
-endif()
-if(NOT DEFINED RESETS)
-    set(RESETS "${ROOT}/tests/main/reset_test.cpp")
-endif()
+set(GUIDE "${ROOT}/docs/GUIDE.md")
+set(RESETS "${ROOT}/tests/main/reset_test.cpp")
 
-# The records declared in the headers, and the header of each (declared_<name>).
+set(faults "")
+
+# The records declared in the headers, and the header of each (declared_<name>). Any other
+# `inline` line but a constant's or a routine's is a fault: a record there would escape the check.
 file(GLOB_RECURSE headers RELATIVE "${ROOT}" "${ROOT}/src/*.h")
 list(SORT headers)
 set(declared "")
@@ -31,6 +30,10 @@ foreach(h IN LISTS headers)
         if(line MATCHES "^inline [A-Za-z_][A-Za-z0-9_:<>, ]* ([A-Za-z_][A-Za-z0-9_]*) *(\\{.*\\}|=.*)?;")
             list(APPEND declared "${CMAKE_MATCH_1}")
             set(declared_${CMAKE_MATCH_1} "${h}")
+        else()
+            string(CONCAT fault "${h}: \"${line}\" is no record this check can read (a record "
+                   "is declared on one line, as inline name_t name{})")
+            list(APPEND faults "${fault}")
         endif()
     endforeach()
 endforeach()
@@ -67,7 +70,6 @@ endforeach()
 file(STRINGS "${RESETS}" tried REGEX "^[ \t]+TAV_RECORD[A-Z_]*\\([A-Za-z0-9_]+\\)")
 list(TRANSFORM tried REPLACE "^[ \t]+TAV_RECORD[A-Z_]*\\(([A-Za-z0-9_]+)\\).*$" "\\1")
 
-set(faults "")
 if(NOT declared)
     list(APPEND faults "no record found in the headers under ${ROOT}/src")
 endif()

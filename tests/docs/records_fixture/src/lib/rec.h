@@ -1,4 +1,4 @@
-// Two records, a constant and a routine.
+// Two records, one spread over two lines, a constant and a routine.
 #pragma once
 
 struct a_t {
@@ -9,5 +9,7 @@ struct b_t {
 };
 inline a_t a{};
 inline b_t b{};
+inline a_t spread{
+};
 inline const int k = 1;
 inline int twice(int v) { return 2 * v; }
