@@ -455,6 +455,17 @@ void uflush(int unit) {
     if (u && u->f && u->way != uway::read && std::fflush(u->f) != 0) u->failed = true;
 }
 
+void ustd_descriptors_open() {
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+        const int got = open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+        if (got >= 0 && got != fd) {  // a lower one is still closed (/dev/null failed there)
+            dup2(got, fd);
+            close(got);
+        }
+    }
+}
+
 void uerror(std::string_view msg) {
     if (g_con.memory) {
         g_con.err.append(msg.data(), msg.size());

@@ -62,6 +62,10 @@ void uflush(int unit);  // writes out what the unit holds buffered
 // signal handler, for a run that exits at once.
 void uremove_temporaries();
 
+// Opens /dev/null on each of the standard descriptors 0, 1 and 2 that is closed, so that no file
+// the run opens takes one of them (and its console lines); called first, before anything is opened.
+void ustd_descriptors_open();
+
 // One line on standard error.
 void uerror(std::string_view msg);
 // One line on standard error that begins with the program's name and ": ".
