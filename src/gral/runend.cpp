@@ -13,7 +13,7 @@ constexpr int kMaxFinishers = 8;
 void (*g_finish[kMaxFinishers])() = {};
 bool g_ending = false;
 
-const int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
+const int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGXCPU};
 
 // Only records the signal; a second one before the run has ended exits at once, leaving no
 // temporary file behind.
@@ -31,6 +31,8 @@ const char* signal_name(int signo) {
         case SIGINT: return "SIGINT";
         case SIGTERM: return "SIGTERM";
         case SIGHUP: return "SIGHUP";
+        case SIGQUIT: return "SIGQUIT";
+        case SIGXCPU: return "SIGXCPU";
         default: return "a signal";
     }
 }

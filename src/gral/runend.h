@@ -36,11 +36,11 @@ void atrunend_remove(void (*finish)());
 // run ends (endrun_noline), so the call always returns with a line.
 void ureadline(int unit, std::string& line);
 
-// From now on SIGINT, SIGTERM and SIGHUP are recorded (usignal), to end the run where it is
-// noticed (a second one before the run has ended exits at once with 128 + its number, leaving
-// no temporary file); one that was ignored when the program started (as under nohup) stays
-// ignored. SIGPIPE and SIGXFSZ are ignored, so that a vanished reader of standard output and a
-// file grown to the size limit show as failed writes.
+// From now on SIGINT, SIGTERM, SIGHUP, SIGQUIT and SIGXCPU are recorded (usignal), to end the
+// run where it is noticed (a second one before the run has ended exits at once with 128 + its
+// number, leaving no temporary file); one that was ignored when the program started (as under
+// nohup) stays ignored. SIGPIPE and SIGXFSZ are ignored, so that a vanished reader of standard
+// output and a file grown to the size limit show as failed writes.
 void endrun_on_signals();
 
 // The number of a recorded signal that has not yet ended the run, or 0.

@@ -1,9 +1,10 @@
-// Each program runs as a process and is sent SIGINT, SIGTERM or SIGHUP at a prompt and in the
-// middle of a long drawing, or loses the reader of its console output: each run ends in order,
-// with one line on standard error, its status, a finished plot file and no temporary file. A
-// signal ignored when the program starts stays ignored. The PostScript program writes beyond a
-// file-size limit with SIGXFSZ at its default, and into a folder made read-only after the
-// opening: the run goes on, the earlier plot file stays, and the whole plot is not lost.
+// Each program runs as a process and is sent SIGINT, SIGTERM, SIGHUP, SIGQUIT or SIGXCPU at a
+// prompt and in the middle of a long drawing, or loses the reader of its console output: each
+// run ends in order, with one line on standard error, its status, a finished plot file and no
+// temporary file. A signal ignored when the program starts stays ignored. The PostScript
+// program writes beyond a file-size limit with SIGXFSZ at its default, and into a folder made
+// read-only after the opening: the run goes on, the earlier plot file stays, and the whole plot
+// is not lost.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -30,7 +31,11 @@ struct signalcase {
     const char* name;
 };
 
-const signalcase kSignals[] = {{SIGINT, "SIGINT"}, {SIGTERM, "SIGTERM"}, {SIGHUP, "SIGHUP"}};
+const signalcase kSignals[] = {{SIGINT, "SIGINT"},
+                               {SIGTERM, "SIGTERM"},
+                               {SIGHUP, "SIGHUP"},
+                               {SIGQUIT, "SIGQUIT"},
+                               {SIGXCPU, "SIGXCPU"}};
 
 const char kPrompt[] = " Enter your choice\n";
 

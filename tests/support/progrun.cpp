@@ -50,7 +50,7 @@ void wait_child(pid_t pid, double limit, progresult& r, const std::function<bool
     dup2(out, 1);
     dup2(err, 2);
     for (int fd : plan.closed) close(fd);
-    for (int s : {SIGINT, SIGTERM, SIGHUP, SIGPIPE, SIGXFSZ}) signal(s, SIG_DFL);
+    for (int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGXCPU, SIGPIPE, SIGXFSZ}) signal(s, SIG_DFL);
     for (int s : plan.ignored) signal(s, SIG_IGN);
     rlimit l{};
     if (plan.file_size_limit && getrlimit(RLIMIT_FSIZE, &l) == 0) {
