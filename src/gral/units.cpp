@@ -221,14 +221,17 @@ bool temporary_template(const std::string& folder, const std::string& name, std:
 }
 
 // Keeps the temporary file temp that could not be renamed over its file: under its name without
-// the leading dot, when no file has that name and the folder allows it; returns where it is.
+// the leading dot, when no file has that name and the folder allows it; returns where it is, ""
+// when it is not there (another process has removed it).
 std::string keep_temporary(const std::string& temp) {
     std::string folder, name;
     split_path(temp, folder, name);
     const std::string shown = folder + name.substr(1);
-    if (renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, shown.c_str(), RENAME_NOREPLACE) == 0)
-        return shown;
-    return temp;
+    const bool renamed =
+        renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, shown.c_str(), RENAME_NOREPLACE) == 0;
+    const std::string& kept = renamed ? shown : temp;
+    struct stat st;
+    return lstat(kept.c_str(), &st) == 0 ? kept : std::string();
 }
 
 // The file a write of path goes to: a symbolic link is followed to the file it names (a link

@@ -373,10 +373,11 @@ std::string other_name(const std::string& dir, const std::string& name) {
 
 // When the rename over the file fails at the close although the content is whole, the caller
 // that asks for it keeps that content: under the temporary's name without its dot, or under the
-// temporary's own where that name is taken; other callers have it removed.
+// temporary's own where that name is taken; other callers have it removed. A temporary that
+// another process has removed is named as kept nowhere.
 TEST(Units, AWholeFileThatCannotReplaceItsNameIsKeptWhenAskedFor) {
-    enum class ask { keep, no, keep_name_taken };
-    for (ask a : {ask::keep, ask::no, ask::keep_name_taken}) {
+    enum class ask { keep, no, keep_name_taken, keep_temporary_gone };
+    for (ask a : {ask::keep, ask::no, ask::keep_name_taken, ask::keep_temporary_gone}) {
         SCOPED_TRACE(int(a));
         ASSERT_EQ(system("rm -rf kdir && mkdir kdir"), 0);
         write_file("kdir/k.ps", "old\n");
@@ -385,6 +386,9 @@ TEST(Units, AWholeFileThatCannotReplaceItsNameIsKeptWhenAskedFor) {
         ASSERT_EQ(temp.substr(0, 6), ".k.ps.");
         if (a == ask::keep_name_taken) write_file("kdir/" + temp.substr(1), "other\n");
         uwrite(28, "new");
+        if (a == ask::keep_temporary_gone) {
+            ASSERT_EQ(unlink(("kdir/" + temp).c_str()), 0);
+        }
         // The name becomes a folder: no file can be renamed over it.
         ASSERT_EQ(system("rm kdir/k.ps && mkdir kdir/k.ps"), 0);
         ukept kept;
@@ -397,9 +401,11 @@ TEST(Units, AWholeFileThatCannotReplaceItsNameIsKeptWhenAskedFor) {
             EXPECT_EQ(kept.path, "kdir/" + temp);
             EXPECT_EQ(read_file("kdir/" + temp.substr(1)), "other\n");
             left = {temp, "k.ps", temp.substr(1)};
+        } else if (a == ask::keep_temporary_gone) {
+            EXPECT_EQ(kept.path, "");
         }
-        EXPECT_EQ(kept.error, a == ask::no ? 0 : EISDIR);
-        if (a != ask::no) {
+        EXPECT_EQ(kept.error, a == ask::no ? 0 : a == ask::keep_temporary_gone ? ENOENT : EISDIR);
+        if (a == ask::keep || a == ask::keep_name_taken) {
             EXPECT_EQ(read_file(kept.path), "new\n");
         }
         std::sort(left.begin(), left.end());
