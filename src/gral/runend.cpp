@@ -7,11 +7,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace {
 constexpr int kMaxFinishers = 8;
 void (*g_finish[kMaxFinishers])() = {};
 bool g_ending = false;
+std::vector<std::string> g_lost;  // the lines of the files lost in the run (endrun_note_lost)
 
 const int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGXCPU};
 
@@ -69,11 +71,22 @@ void endrun(int status, std::string_view message) {
             } catch (const run_end&) {
             }
         }
+        for (const std::string& line : g_lost) unotice(line);
+        if (status == 0 && !g_lost.empty()) status = 1;
+        g_lost.clear();
         g_ending = false;
     }
     uflush(kConsoleOut);
     throw run_end{status};
 }
+
+void endrun_note_lost(std::string_view line) {
+    for (const std::string& l : g_lost)
+        if (l == line) return;
+    g_lost.emplace_back(line);
+}
+
+void endrun_forget_lost() { g_lost.clear(); }
 
 void endrun_eof() { endrun(1, "end of input; the run is ended"); }
 

@@ -21,8 +21,17 @@ void atrunend(void (*finish)());
 void atrunend_remove(void (*finish)());
 
 // Ends the run: writes message (if not empty) on standard error after the program's name,
-// runs the registered finishers once, flushes the units and unwinds to run_program with status.
+// runs the registered finishers once, writes the lines of the files lost in the run (see
+// endrun_note_lost), flushes the units and unwinds to run_program with status; a status 0 (a
+// quit) becomes 1 when a file was lost.
 [[noreturn]] void endrun(int status, std::string_view message = {});
+
+// Notes a plot or settings file of the run that could not be saved, by the line (after the
+// program's name) that says so; the run writes each such line once on standard error when it
+// ends, after its own message and the finishers, which note their losses here too.
+void endrun_note_lost(std::string_view line);
+// Forgets the files noted as lost (program start).
+void endrun_forget_lost();
 
 // End of the console input: ends the run with a message and status 1.
 [[noreturn]] void endrun_eof();

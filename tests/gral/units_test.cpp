@@ -58,6 +58,33 @@ TEST(Units, FinishersRunOnceAtRunEnd) {
     EXPECT_EQ(g_finished, 1);
 }
 
+namespace {
+void note_at_finish() { endrun_note_lost("c lost"); }
+}  // namespace
+
+// Files noted as lost are named once each when the run ends, after the ending's own message,
+// with those that the finishers note; a quit's status 0 becomes 1, others stay; the next run
+// starts with none.
+TEST(Units, LostFilesAreNamedOnceWhenTheRunEnds) {
+    for (int status : {0, 2, 129}) {
+        SCOPED_TRACE(status);
+        atrunend(note_at_finish);
+        transcript t = run_console("", [&] {
+            endrun_note_lost("a lost");
+            endrun_note_lost("b lost");
+            endrun_note_lost("a lost");
+            endrun(status, "ended");
+        });
+        EXPECT_EQ(t.status, status == 0 ? 1 : status);
+        EXPECT_EQ(t.err,
+                  "tavernolisk: ended\ntavernolisk: a lost\ntavernolisk: b lost\n"
+                  "tavernolisk: c lost\n");
+    }
+    transcript t = run_console("", [] { endrun(0); });
+    EXPECT_EQ(t.status, 0);
+    EXPECT_EQ(t.err, "");
+}
+
 TEST(Units, FileUnitsWriteAndRead) {
     ASSERT_TRUE(ufopen(20, "u.txt", uway::write));
     uwrite(20, "a b\r");
