@@ -14,6 +14,7 @@
 #include "pswrite.h"
 #include "runend.h"
 #include "say.h"
+#include "settingslost.h"
 
 namespace {
 
@@ -192,8 +193,8 @@ void write_failure_box(const std::string& path, const ukept& kept = {}) {
     errortail00();
 }
 
-// Closes the plot file; true when everything written reached it. With report, a failure is
-// shown in an error box; without (at the end of the run), as one line on standard error.
+// Closes the plot file; true when everything written reached it. A failure is noted for the
+// run's end, as one line on standard error, and with report also shown in an error box.
 bool close_plot_file(bool report) {
     const int unit = psparams.ipsunit;
     if (!uisopen(unit)) return true;
@@ -201,13 +202,13 @@ bool close_plot_file(bool report) {
     ukept kept;
     const bool ok = uclose(unit, &kept);
     if (!ok) {
-        if (report)
-            write_failure_box(path, kept);
-        else if (kept.path.empty())
-            unotice("could not write the PostScript plot file " + path + "; the plot is not saved");
+        if (report) write_failure_box(path, kept);
+        if (kept.path.empty())
+            endrun_note_lost("could not write the PostScript plot file " + path +
+                             "; the plot is not saved");
         else
-            unotice("could not write the PostScript plot file " + path + " (" +
-                    std::strerror(kept.error) + "); the plot is kept in " + kept.path);
+            endrun_note_lost("could not write the PostScript plot file " + path + " (" +
+                             std::strerror(kept.error) + "); the plot is kept in " + kept.path);
     }
     return ok;
 }
@@ -239,10 +240,7 @@ void intplinit(vtext name, const int& mode) {
             say("vekto7_ini.txt updated or created");
             menutail();
         } else {
-            errorhead(kPsIntplinit);
-            say("Could not write the settings file vekto7_ini.txt");
-            say("===> SETTINGS NOT SAVED");
-            errortail00();
+            settings_not_saved(kPsIntplinit, "vekto7_ini.txt");
         }
     }
     const int flag = mode % 2;

@@ -1,7 +1,6 @@
 // Opening the plot window: settings file and its dialogue, window rectangle, window and context.
 #include <string>
 
-#include "boxes.h"
 #include "device.h"
 #include "dialogs.h"
 #include "frames.h"
@@ -9,6 +8,7 @@
 #include "qzrec.h"
 #include "qzsetup.h"
 #include "runend.h"
+#include "settingslost.h"
 #include "textconv.h"
 #include "units.h"
 
@@ -100,10 +100,7 @@ void intplinit(vtext name, const int& mode) {
             say("wendo1_ini_u.txt updated or created");
             say_dashes();
         } else {
-            errorhead(kQzIntplinit);
-            say("Could not write the settings file wendo1_ini_u.txt");
-            say("===> SETTINGS NOT SAVED");
-            errortail00();
+            settings_not_saved(kQzIntplinit, "wendo1_ini_u.txt");
         }
     }
 

@@ -7,13 +7,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace {
 constexpr int kMaxFinishers = 8;
 void (*g_finish[kMaxFinishers])() = {};
 bool g_ending = false;
+std::vector<std::string> g_lost;  // the lines of the files lost in the run (endrun_note_lost)
 
-const int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
+const int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGXCPU};
 
 // Only records the signal; a second one before the run has ended exits at once, leaving no
 // temporary file behind.
@@ -31,6 +33,8 @@ const char* signal_name(int signo) {
         case SIGINT: return "SIGINT";
         case SIGTERM: return "SIGTERM";
         case SIGHUP: return "SIGHUP";
+        case SIGQUIT: return "SIGQUIT";
+        case SIGXCPU: return "SIGXCPU";
         default: return "a signal";
     }
 }
@@ -67,11 +71,22 @@ void endrun(int status, std::string_view message) {
             } catch (const run_end&) {
             }
         }
+        for (const std::string& line : g_lost) unotice(line);
+        if (status == 0 && !g_lost.empty()) status = 1;
+        g_lost.clear();
         g_ending = false;
     }
     uflush(kConsoleOut);
     throw run_end{status};
 }
+
+void endrun_note_lost(std::string_view line) {
+    for (const std::string& l : g_lost)
+        if (l == line) return;
+    g_lost.emplace_back(line);
+}
+
+void endrun_forget_lost() { g_lost.clear(); }
 
 void endrun_eof() { endrun(1, "end of input; the run is ended"); }
 

@@ -21,8 +21,17 @@ void atrunend(void (*finish)());
 void atrunend_remove(void (*finish)());
 
 // Ends the run: writes message (if not empty) on standard error after the program's name,
-// runs the registered finishers once, flushes the units and unwinds to run_program with status.
+// runs the registered finishers once, writes the lines of the files lost in the run (see
+// endrun_note_lost), flushes the units and unwinds to run_program with status; a status 0 (a
+// quit) becomes 1 when a file was lost.
 [[noreturn]] void endrun(int status, std::string_view message = {});
+
+// Notes a plot or settings file of the run that could not be saved, by the line (after the
+// program's name) that says so; the run writes each such line once on standard error when it
+// ends, after its own message and the finishers, which note their losses here too.
+void endrun_note_lost(std::string_view line);
+// Forgets the files noted as lost (program start).
+void endrun_forget_lost();
 
 // End of the console input: ends the run with a message and status 1.
 [[noreturn]] void endrun_eof();
@@ -36,11 +45,11 @@ void atrunend_remove(void (*finish)());
 // run ends (endrun_noline), so the call always returns with a line.
 void ureadline(int unit, std::string& line);
 
-// From now on SIGINT, SIGTERM and SIGHUP are recorded (usignal), to end the run where it is
-// noticed (a second one before the run has ended exits at once with 128 + its number, leaving
-// no temporary file); one that was ignored when the program started (as under nohup) stays
-// ignored. SIGPIPE and SIGXFSZ are ignored, so that a vanished reader of standard output and a
-// file grown to the size limit show as failed writes.
+// From now on SIGINT, SIGTERM, SIGHUP, SIGQUIT and SIGXCPU are recorded (usignal), to end the
+// run where it is noticed (a second one before the run has ended exits at once with 128 + its
+// number, leaving no temporary file); one that was ignored when the program started (as under
+// nohup) stays ignored. SIGPIPE and SIGXFSZ are ignored, so that a vanished reader of standard
+// output and a file grown to the size limit show as failed writes.
 void endrun_on_signals();
 
 // The number of a recorded signal that has not yet ended the run, or 0.

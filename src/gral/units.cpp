@@ -221,14 +221,17 @@ bool temporary_template(const std::string& folder, const std::string& name, std:
 }
 
 // Keeps the temporary file temp that could not be renamed over its file: under its name without
-// the leading dot, when no file has that name and the folder allows it; returns where it is.
+// the leading dot, when no file has that name and the folder allows it; returns where it is, ""
+// when it is not there (another process has removed it).
 std::string keep_temporary(const std::string& temp) {
     std::string folder, name;
     split_path(temp, folder, name);
     const std::string shown = folder + name.substr(1);
-    if (renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, shown.c_str(), RENAME_NOREPLACE) == 0)
-        return shown;
-    return temp;
+    const bool renamed =
+        renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, shown.c_str(), RENAME_NOREPLACE) == 0;
+    const std::string& kept = renamed ? shown : temp;
+    struct stat st;
+    return lstat(kept.c_str(), &st) == 0 ? kept : std::string();
 }
 
 // The file a write of path goes to: a symbolic link is followed to the file it names (a link
@@ -453,6 +456,17 @@ void uflush(int unit) {
     }
     file_unit* u = file_of(unit);
     if (u && u->f && u->way != uway::read && std::fflush(u->f) != 0) u->failed = true;
+}
+
+void ustd_descriptors_open() {
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+        const int got = open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+        if (got >= 0 && got != fd) {  // a lower one is still closed (/dev/null failed there)
+            dup2(got, fd);
+            close(got);
+        }
+    }
 }
 
 void uerror(std::string_view msg) {

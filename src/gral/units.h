@@ -46,13 +46,14 @@ std::string upath(int unit);  // the path given when the unit was opened ("" whe
 bool ufailed(int unit);       // a write on the unit has failed since it was opened
 // A written file that a failed uclose kept (see uclose).
 struct ukept {
-    std::string path;  // the file that holds the whole new content, "" when none is kept
+    std::string path;  // the file that holds the whole new content, "" when none is there
     int error = 0;     // the system's reason why it could not replace the file
 };
 // Closes; false when written data may not have reached the file. For `replace`, a
 // temporary whose content is whole but whose rename over the file fails is removed, or, when
 // kept is given, kept: under its name without the leading dot where the folder allows it
-// (no file is replaced by that), else under its own name; kept tells which, and why.
+// (no file is replaced by that), else under its own name; kept tells which (none when the
+// temporary is gone, removed by another process), and why.
 bool uclose(int unit, ukept* kept = nullptr);
 // Closes like uclose, and for `replace` first forces the new content to the disk,
 // so that the rename cannot outlive the data in a power failure (small files such as settings).
@@ -61,6 +62,10 @@ void uflush(int unit);  // writes out what the unit holds buffered
 // Removes the temporary file of every unit still open, leaving the units as they are; safe in a
 // signal handler, for a run that exits at once.
 void uremove_temporaries();
+
+// Opens /dev/null on each of the standard descriptors 0, 1 and 2 that is closed, so that no file
+// the run opens takes one of them (and its console lines); called first, before anything is opened.
+void ustd_descriptors_open();
 
 // One line on standard error.
 void uerror(std::string_view msg);

@@ -377,24 +377,44 @@ TEST_F(PsDocument, ManyCopiesStayApartFromTheName) {
     EXPECT_FALSE(g.error) << g.log;
 }
 
-// A plot file that cannot be written: the failure is reported with the file's name and the
-// close does not claim success.
+// A plot file that cannot be written, or whose temporary another process removes before the
+// close: the failure is reported with the file's name, the close does not claim success, no
+// file is named as holding the plot, and the run's end names the file on standard error and
+// makes a quit end with status 1.
 TEST_F(PsDocument, WriteFailureIsReported) {
-    ps_open_by_hand("/dev/full", 2);
-    for (int i = 0; i < 10; ++i) {
-        const float x[2] = {1.0f, 2.0f}, y[2] = {3.0f, 4.0f};
-        const int n = 2;
-        deline(x, y, n);
+    for (const char* path : {"/dev/full", "gone.ps"}) {
+        SCOPED_TRACE(path);
+        ps_open_by_hand(path, 2);
+        const bool temporary = std::string(path) == "gone.ps";
+        if (temporary) {
+            ASSERT_TRUE(ufopen(50, path, uway::replace));
+        }
+        for (int i = 0; i < 10; ++i) {
+            const float x[2] = {1.0f, 2.0f}, y[2] = {3.0f, 4.0f};
+            const int n = 2;
+            deline(x, y, n);
+        }
+        if (temporary) {
+            const std::vector<std::string> temps = temporaries_of(".", path);
+            ASSERT_EQ(temps.size(), 1u);
+            ASSERT_EQ(std::remove(temps[0].c_str()), 0);
+        }
+        transcript t = run_console("\n\n", [] { intplend(); });
+        EXPECT_FALSE(t.ended);
+        EXPECT_NE(t.out.find(std::string(" Could not write the PostScript plot file\n ") + path +
+                             "\n ===> THE PLOT FILE IS NOT SAVED\n"),
+                  std::string::npos)
+            << t.out;
+        EXPECT_EQ(t.out.find("The PostScript plot file is closed"), std::string::npos);
+        EXPECT_NE(t.out.find(" The PostScript plot file is not saved\n"), std::string::npos);
+        EXPECT_FALSE(uisopen(50));
+        EXPECT_EQ(t.err, "");
+        transcript end = run_console("", [] { endrun(0); });
+        EXPECT_EQ(end.status, 1);
+        EXPECT_EQ(end.err, std::string("tavernolisk: could not write the PostScript plot file ") +
+                               path + "; the plot is not saved\n");
     }
-    transcript t = run_console("\n\n", [] { intplend(); });
-    EXPECT_FALSE(t.ended);
-    EXPECT_NE(t.out.find(" Could not write the PostScript plot file\n /dev/full\n"
-                         " ===> THE PLOT FILE IS NOT SAVED\n"),
-              std::string::npos)
-        << t.out;
-    EXPECT_EQ(t.out.find("The PostScript plot file is closed"), std::string::npos);
-    EXPECT_NE(t.out.find(" The PostScript plot file is not saved\n"), std::string::npos);
-    EXPECT_FALSE(uisopen(50));
+    EXPECT_EQ(folder_names("."), std::vector<std::string>{"gone.ps"});
 }
 
 // The run ends while the plot is open (end of input at the closing question): the finisher

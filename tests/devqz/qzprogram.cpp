@@ -39,7 +39,8 @@ bool qzprogram::start(const char* path, const std::string& dir) {
         dup2(fds[5], 2);
         // The signals that end a run at their defaults and none held back, whatever this
         // process was started with (nohup, a blocked mask).
-        for (int s : {SIGINT, SIGTERM, SIGHUP, SIGPIPE, SIGXFSZ}) ::signal(s, SIG_DFL);
+        for (int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGXCPU, SIGPIPE, SIGXFSZ})
+            ::signal(s, SIG_DFL);
         sigset_t none;
         sigemptyset(&none);
         sigprocmask(SIG_SETMASK, &none, nullptr);

@@ -58,6 +58,33 @@ TEST(Units, FinishersRunOnceAtRunEnd) {
     EXPECT_EQ(g_finished, 1);
 }
 
+namespace {
+void note_at_finish() { endrun_note_lost("c lost"); }
+}  // namespace
+
+// Files noted as lost are named once each when the run ends, after the ending's own message,
+// with those that the finishers note; a quit's status 0 becomes 1, others stay; the next run
+// starts with none.
+TEST(Units, LostFilesAreNamedOnceWhenTheRunEnds) {
+    for (int status : {0, 2, 129}) {
+        SCOPED_TRACE(status);
+        atrunend(note_at_finish);
+        transcript t = run_console("", [&] {
+            endrun_note_lost("a lost");
+            endrun_note_lost("b lost");
+            endrun_note_lost("a lost");
+            endrun(status, "ended");
+        });
+        EXPECT_EQ(t.status, status == 0 ? 1 : status);
+        EXPECT_EQ(t.err,
+                  "tavernolisk: ended\ntavernolisk: a lost\ntavernolisk: b lost\n"
+                  "tavernolisk: c lost\n");
+    }
+    transcript t = run_console("", [] { endrun(0); });
+    EXPECT_EQ(t.status, 0);
+    EXPECT_EQ(t.err, "");
+}
+
 TEST(Units, FileUnitsWriteAndRead) {
     ASSERT_TRUE(ufopen(20, "u.txt", uway::write));
     uwrite(20, "a b\r");
@@ -373,10 +400,11 @@ std::string other_name(const std::string& dir, const std::string& name) {
 
 // When the rename over the file fails at the close although the content is whole, the caller
 // that asks for it keeps that content: under the temporary's name without its dot, or under the
-// temporary's own where that name is taken; other callers have it removed.
+// temporary's own where that name is taken; other callers have it removed. A temporary that
+// another process has removed is named as kept nowhere.
 TEST(Units, AWholeFileThatCannotReplaceItsNameIsKeptWhenAskedFor) {
-    enum class ask { keep, no, keep_name_taken };
-    for (ask a : {ask::keep, ask::no, ask::keep_name_taken}) {
+    enum class ask { keep, no, keep_name_taken, keep_temporary_gone };
+    for (ask a : {ask::keep, ask::no, ask::keep_name_taken, ask::keep_temporary_gone}) {
         SCOPED_TRACE(int(a));
         ASSERT_EQ(system("rm -rf kdir && mkdir kdir"), 0);
         write_file("kdir/k.ps", "old\n");
@@ -385,6 +413,9 @@ TEST(Units, AWholeFileThatCannotReplaceItsNameIsKeptWhenAskedFor) {
         ASSERT_EQ(temp.substr(0, 6), ".k.ps.");
         if (a == ask::keep_name_taken) write_file("kdir/" + temp.substr(1), "other\n");
         uwrite(28, "new");
+        if (a == ask::keep_temporary_gone) {
+            ASSERT_EQ(unlink(("kdir/" + temp).c_str()), 0);
+        }
         // The name becomes a folder: no file can be renamed over it.
         ASSERT_EQ(system("rm kdir/k.ps && mkdir kdir/k.ps"), 0);
         ukept kept;
@@ -397,9 +428,11 @@ TEST(Units, AWholeFileThatCannotReplaceItsNameIsKeptWhenAskedFor) {
             EXPECT_EQ(kept.path, "kdir/" + temp);
             EXPECT_EQ(read_file("kdir/" + temp.substr(1)), "other\n");
             left = {temp, "k.ps", temp.substr(1)};
+        } else if (a == ask::keep_temporary_gone) {
+            EXPECT_EQ(kept.path, "");
         }
-        EXPECT_EQ(kept.error, a == ask::no ? 0 : EISDIR);
-        if (a != ask::no) {
+        EXPECT_EQ(kept.error, a == ask::no ? 0 : a == ask::keep_temporary_gone ? ENOENT : EISDIR);
+        if (a == ask::keep || a == ask::keep_name_taken) {
             EXPECT_EQ(read_file(kept.path), "new\n");
         }
         std::sort(left.begin(), left.end());

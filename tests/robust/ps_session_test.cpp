@@ -96,7 +96,10 @@ TEST(PsWriteFault, FullDiskIsReportedWithTheFileNameAndNoSuccess) {
         status =
             whole_run("\n200\n" + open_answers("full.ps") + "600\n601\n20\n\n\n9999\n", &out, &err);
     }
-    EXPECT_EQ(status, 0) << err;
+    EXPECT_EQ(status, 1);  // the quit of a run whose plot is lost
+    EXPECT_EQ(err,
+              "tavernolisk: could not write the PostScript plot file full.ps; the plot is not "
+              "saved\n");
     EXPECT_NE(out.find(" Could not write the PostScript plot file\n full.ps\n"
                        " ===> THE PLOT FILE IS NOT SAVED\n"),
               std::string::npos)

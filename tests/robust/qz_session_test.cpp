@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "console_run.h"
+#include "expect_lines.h"
 #include "qzrec.h"
 #include "sessions.h"
 #include "wholerun.h"
@@ -60,7 +61,11 @@ TEST(QzWriteFault, UnwritableSettingsFileIsReportedAndTheOldOneKeptWhole) {
         // New settings: page set-up 1, aliasing 1, the error box's pause, the window name.
         status = whole_run("\n200\nn\n1\n1\n\n\n9999\n\n", &out, &err);
     }
-    EXPECT_EQ(status, 0) << err;
+    EXPECT_EQ(status, 1);  // the quit of a run whose settings are lost
+    const std::string lost =
+        "tavernolisk: could not write the settings file wendo1_ini_u.txt; the settings are not "
+        "saved\n";
+    EXPECT_TRUE(expect::ends_with(err, lost)) << err;
     EXPECT_EQ(read_file(file), old);
     EXPECT_NE(out.find(" ***                ERROR                ***\n"), std::string::npos) << out;
     EXPECT_NE(out.find("Could not write the settings file wendo1_ini_u.txt"), std::string::npos)

@@ -1,9 +1,10 @@
-// Each program runs as a process and is sent SIGINT, SIGTERM or SIGHUP at a prompt and in the
-// middle of a long drawing, or loses the reader of its console output: each run ends in order,
-// with one line on standard error, its status, a finished plot file and no temporary file. A
-// signal ignored when the program starts stays ignored. The PostScript program writes beyond a
-// file-size limit with SIGXFSZ at its default, and into a folder made read-only after the
-// opening: the run goes on, the earlier plot file stays, and the whole plot is not lost.
+// Each program runs as a process and is sent SIGINT, SIGTERM, SIGHUP, SIGQUIT or SIGXCPU at a
+// prompt and in the middle of a long drawing, or loses the reader of its console output: each
+// run ends in order, with one line on standard error, its status, a finished plot file and no
+// temporary file. A signal ignored when the program starts stays ignored. The PostScript
+// program writes beyond a file-size limit with SIGXFSZ at its default, and into a folder made
+// read-only after the opening: the run goes on, the earlier plot file stays, the whole plot is
+// not lost, and the run that quits says so on standard error and ends with status 1.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -30,7 +31,11 @@ struct signalcase {
     const char* name;
 };
 
-const signalcase kSignals[] = {{SIGINT, "SIGINT"}, {SIGTERM, "SIGTERM"}, {SIGHUP, "SIGHUP"}};
+const signalcase kSignals[] = {{SIGINT, "SIGINT"},
+                               {SIGTERM, "SIGTERM"},
+                               {SIGHUP, "SIGHUP"},
+                               {SIGQUIT, "SIGQUIT"},
+                               {SIGXCPU, "SIGXCPU"}};
 
 const char kPrompt[] = " Enter your choice\n";
 
@@ -207,7 +212,8 @@ const char kClosed[] = " The PostScript plot file is closed\n";
 
 // A file-size limit makes the writing of the plot file fail as a full disk does (SIGXFSZ at its
 // default does not end the program): the box, the earlier file byte for byte, no temporary,
-// and the whole console of the same run without the limit but for the closing's lines.
+// the whole console of the same run without the limit but for the closing's lines, and the
+// quit's status 1 with the line of the lost plot.
 TEST(FileSizeLimit, AWriteBeyondItIsReportedAndTheRunGoesOn) {
     const programcase& p = kPrograms[0];
     ASSERT_EQ(p.dev, device::ps);
@@ -226,8 +232,10 @@ TEST(FileSizeLimit, AWriteBeyondItIsReportedAndTheRunGoesOn) {
     plan.file_size_limit = 20000;
     const progresult r = run_program_plan(p.path, dir, plan);
     EXPECT_TRUE(r.exited);
-    EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err,
+              "tavernolisk: could not write the PostScript plot file net.ps; the plot is not "
+              "saved\n");
     std::string want = up_to_the_end_time(unlimited.out);
     want.replace(want.find(kClosed), sizeof kClosed - 1,
                  not_saved({"Could not write the PostScript plot file", "net.ps",
@@ -239,9 +247,9 @@ TEST(FileSizeLimit, AWriteBeyondItIsReportedAndTheRunGoesOn) {
 }
 
 // The folder is made read-only while the plot is drawn, so that the finished plot cannot replace
-// the earlier file: the box (or, when a signal ends the run, standard error) gives the system's
-// reason and the file that holds the whole plot, which is kept; the earlier file stays. Run by
-// an ordinary user, whom the folder's permissions bind.
+// the earlier file: the box (when the plot is closed by its command) and standard error give
+// the system's reason and the file that holds the whole plot, which is kept; the earlier file
+// stays. Run by an ordinary user, whom the folder's permissions bind.
 TEST(KeptPlot, AFolderMadeReadOnlyAfterTheOpeningKeepsTheWholePlot) {
     const programcase& p = kPrograms[0];
     ASSERT_EQ(p.dev, device::ps);
@@ -270,17 +278,16 @@ TEST(KeptPlot, AFolderMadeReadOnlyAfterTheOpeningKeepsTheWholePlot) {
         std::vector<std::string> kept = temporaries_of(dir, "net.ps");
         ASSERT_EQ(kept.size(), 1u) << what;
         EXPECT_TRUE(r.exited) << what;
+        const std::string lost =
+            "tavernolisk: could not write the PostScript plot file net.ps (Permission denied); "
+            "the plot is kept in " +
+            kept[0] + "\n";
         if (signalled) {
             EXPECT_EQ(r.status, 128 + SIGTERM) << what;
-            EXPECT_EQ(r.err,
-                      "tavernolisk: SIGTERM received; the run is ended\n"
-                      "tavernolisk: could not write the PostScript plot file net.ps "
-                      "(Permission denied); the plot is kept in " +
-                          kept[0] + "\n")
-                << what;
+            EXPECT_EQ(r.err, "tavernolisk: SIGTERM received; the run is ended\n" + lost) << what;
         } else {
-            EXPECT_EQ(r.status, 0) << what << r.err;
-            EXPECT_EQ(r.err, "") << what;
+            EXPECT_EQ(r.status, 1) << what << r.err;
+            EXPECT_EQ(r.err, lost) << what;
             EXPECT_EQ(count_of(r.out, not_saved({"Could not write the PostScript plot file",
                                                  "net.ps", "Permission denied",
                                                  "===> THE PLOT IS KEPT IN", kept[0]})),

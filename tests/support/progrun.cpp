@@ -40,15 +40,17 @@ void wait_child(pid_t pid, double limit, progresult& r, const std::function<bool
     r.maxrss_kb = ru.ru_maxrss;
 }
 
-// In the child: standard input, output and error from the given descriptors, the folder, the
-// signals, limit and user of the plan, the environment without DISPLAY, then the program.
+// In the child: standard input, output and error from the given descriptors, then those that
+// the plan names closed; the folder, the signals, limit and user of the plan, the environment
+// without DISPLAY, then the program.
 [[noreturn]] void exec_child(const std::string& program, const std::string& dir, int in, int out,
                              int err, const std::vector<std::string>& env, const runplan& plan) {
     if (in < 0 || out < 0 || err < 0 || chdir(dir.c_str()) != 0) _exit(126);
     dup2(in, 0);
     dup2(out, 1);
     dup2(err, 2);
-    for (int s : {SIGINT, SIGTERM, SIGHUP, SIGPIPE, SIGXFSZ}) signal(s, SIG_DFL);
+    for (int fd : plan.closed) close(fd);
+    for (int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGXCPU, SIGPIPE, SIGXFSZ}) signal(s, SIG_DFL);
     for (int s : plan.ignored) signal(s, SIG_IGN);
     rlimit l{};
     if (plan.file_size_limit && getrlimit(RLIMIT_FSIZE, &l) == 0) {
@@ -66,14 +68,16 @@ void wait_child(pid_t pid, double limit, progresult& r, const std::function<bool
 
 progresult run_program_file(const std::string& program, const std::string& dir,
                             const std::string& input, const std::vector<std::string>& env,
-                            double limit) {
+                            double limit, const std::vector<int>& closed) {
     progresult r;
+    runplan streams;
+    streams.closed = closed;
     const std::string in_path = dir + "/.stdin", err_path = dir + "/.stderr";
     write_file(in_path, input);
     pid_t pid = fork();
     if (pid == 0)
         exec_child(program, dir, open(in_path.c_str(), O_RDONLY), open("/dev/null", O_WRONLY),
-                   open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), env, runplan{});
+                   open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), env, streams);
     if (pid < 0) return r;
     wait_child(pid, limit, r, [] { return false; });
     r.err = read_file(err_path);

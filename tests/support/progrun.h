@@ -38,14 +38,17 @@ struct runplan {
     std::vector<int> ignored;
     unsigned long file_size_limit = 0;
     bool ordinary_user = false;
+    // Standard descriptors (0, 1, 2) that the process starts with closed.
+    std::vector<int> closed;
 };
 
-// Runs program in folder dir with input on its standard input and its console output dropped.
-// env: extra "NAME=value" settings; DISPLAY is removed, so the window device draws off-screen.
-// A process still running after limit seconds is killed.
+// Runs program in folder dir with input on its standard input and its console output dropped
+// (to /dev/null). env: extra "NAME=value" settings; DISPLAY is removed, so the window device
+// draws off-screen. A process still running after limit seconds is killed. closed: standard
+// descriptors that the process starts with closed (runplan.closed).
 progresult run_program_file(const std::string& program, const std::string& dir,
                             const std::string& input, const std::vector<std::string>& env = {},
-                            double limit = 60);
+                            double limit = 60, const std::vector<int>& closed = {});
 
 // Runs program in folder dir on a plan; the process is killed after limit seconds.
 progresult run_program_plan(const std::string& program, const std::string& dir, const runplan& plan,

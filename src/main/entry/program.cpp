@@ -4,6 +4,7 @@
 #include "units.h"
 
 int main() {
+    ustd_descriptors_open();
     uprogname("tavernolisk");
     endrun_on_signals();
     return run_program(tavernolisk);
