@@ -4,18 +4,27 @@
 #   cmake -P docs/routines.cmake                 regenerate docs/ROUTINES.md (from the source folder)
 #   cmake -DCHECK=<file> -P docs/routines.cmake  write the index to <file> and fail when
 #                                                docs/ROUTINES.md differs from it (the test run)
+#   -DROOT=<folder>                              with either: the tree <folder> (a fixture)
 #
 # A routine is a declaration or inline definition that starts in the first column of a header
 # and has an argument list. Its description is the comment after it on the same line or, failing
 # that, the block of // lines just above it; consecutive declarations under one block share it.
-# Members of records and anything inside a body or an indented block are not routines.
+# Members of records and anything inside a body or an indented block are not routines. A routine
+# without a description fails the script, naming it.
 
 cmake_minimum_required(VERSION 3.24)
 
-get_filename_component(root "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
+if(DEFINED ROOT)
+    get_filename_component(root "${ROOT}" ABSOLUTE)
+else()
+    get_filename_component(root "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
+endif()
 set(committed "${root}/docs/ROUTINES.md")
-# The sections: these libraries first, in this order, then every other folder of src/ by name.
-set(first_libraries gral math devapi plot devps devqz curve stereo main)
+# The sections: the libraries in the order of the library map, then every other folder of src/
+# by name.
+include("${CMAKE_CURRENT_LIST_DIR}/../cmake/library_map.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../cmake/library_map_read.cmake")
+tav_library_map_rows(first_libraries)
 
 # Markdown of one header's routines, appended to the variable named by out.
 function(index_header path out)
@@ -85,7 +94,7 @@ function(index_header path out)
             set(descr "${trailing}")
         endif()
         if(descr STREQUAL "")
-            set(descr "(no description)")
+            set_property(GLOBAL APPEND PROPERTY undescribed "${rel}: ${name}")
         endif()
         string(REPLACE "|" "\\|" descr "${descr}")
         string(APPEND found "| `${name}` | ${rel} | ${descr} |\n")
@@ -142,6 +151,16 @@ foreach(lib IN LISTS ordered)
     endforeach()
     string(APPEND md "\n## ${lib}\n\n| routine | header | description |\n|---|---|---|\n${rows}")
 endforeach()
+
+get_property(undescribed GLOBAL PROPERTY undescribed)
+if(undescribed)
+    foreach(u IN LISTS undescribed)
+        message("${u} has no description")
+    endforeach()
+    message(FATAL_ERROR "Routines without a description (above): give each its comment, a block "
+            "of // lines just above it or a // comment after it on its line, then regenerate "
+            "the index.")
+endif()
 
 if(DEFINED CHECK)
     file(WRITE "${CHECK}" "${md}")

@@ -1,9 +1,9 @@
 # cmake -DROOT=<folder> -P records.cmake
 # Fails unless three lists of the named records under <folder> agree: the records declared in the
-# headers under src/ (a non-constant `inline` variable at namespace level), the table "The named
-# records" of docs/GUIDE.md (each row names its header) and the records the reset test
-# tests/main/reset_test.cpp sets back (TAV_RECORD...). A record added in a header is thus listed
-# in the guide and tried by the reset test.
+# headers under src/ (an `inline` variable at namespace level that is no constant), the table
+# "The named records" of docs/GUIDE.md (each row names its header) and the records the reset
+# test tests/main/reset_test.cpp sets back (TAV_RECORD...). A record added in a header is thus
+# listed in the guide and tried by the reset test.
 
 cmake_minimum_required(VERSION 3.24)
 
@@ -17,40 +17,24 @@ set(RESETS "${ROOT}/tests/main/reset_test.cpp")
 set(faults "")
 
 # The records declared in the headers, and the header of each (declared_<name>). Any other
-# `inline` line but a constant's or a routine's is a fault: a record there would escape the check.
+# variable at namespace level but a constant is a fault: a record there would escape the check.
+include("${CMAKE_CURRENT_LIST_DIR}/namespace_variables.cmake")
 file(GLOB_RECURSE headers RELATIVE "${ROOT}" "${ROOT}/src/*.h")
 list(SORT headers)
 set(declared "")
 foreach(h IN LISTS headers)
-    file(STRINGS "${ROOT}/${h}" lines REGEX "^inline ")
-    foreach(line IN LISTS lines)
-        if(line MATCHES "^inline (const|constexpr) " OR line MATCHES "\\(")
-            continue()  # a constant or a routine
-        endif()
-        if(line MATCHES "^inline [A-Za-z_][A-Za-z0-9_:<>, ]* ([A-Za-z_][A-Za-z0-9_]*) *(\\{.*\\}|=.*)?;")
-            list(APPEND declared "${CMAKE_MATCH_1}")
-            set(declared_${CMAKE_MATCH_1} "${h}")
-        else()
-            string(CONCAT fault "${h}: \"${line}\" is no record this check can read (a record "
-                   "is declared on one line, as inline name_t name{})")
-            list(APPEND faults "${fault}")
-        endif()
+    set(records "")
+    tav_namespace_variables("${ROOT}/${h}" "${h}" records faults)
+    foreach(r IN LISTS records)
+        list(APPEND declared "${r}")
+        set(declared_${r} "${h}")
     endforeach()
 endforeach()
 
 # The guide's table: the rows between its heading and the next heading, the names of the first
 # column and the header of the second (guided_<name>).
-file(READ "${GUIDE}" guide)
-string(FIND "${guide}" "\n## The named records\n" at)
-if(at LESS 0)
-    message(FATAL_ERROR "${GUIDE} has no section \"The named records\"")
-endif()
-string(SUBSTRING "${guide}" ${at} -1 section)
-string(SUBSTRING "${section}" 1 -1 section)
-string(FIND "${section}" "\n## " next)
-string(SUBSTRING "${section}" 0 ${next} section)
-string(REPLACE ";" "," section "${section}")
-string(REPLACE "\n" ";" rows "${section}")
+include("${CMAKE_CURRENT_LIST_DIR}/guide_section.cmake")
+tav_guide_section_lines("${GUIDE}" "The named records" rows)
 set(guided "")
 foreach(row IN LISTS rows)
     if(NOT row MATCHES "^\\| `[^|]*\\| `([^`|]*)` \\|")
@@ -58,9 +42,8 @@ foreach(row IN LISTS rows)
     endif()
     set(header "${CMAKE_MATCH_1}")
     string(REGEX MATCH "^\\| [^|]*" names "${row}")
-    string(REGEX MATCHALL "`[^`]+`" names "${names}")
+    tav_guide_quoted("${names}" names)
     foreach(n IN LISTS names)
-        string(REPLACE "`" "" n "${n}")
         list(APPEND guided "${n}")
         set(guided_${n} "${header}")
     endforeach()

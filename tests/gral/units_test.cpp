@@ -10,7 +10,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <regex>
+#include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -507,13 +510,35 @@ TEST(UnitsDeathTest, ANinthFinisherAbortsTheProgram) {
         "eight registered\n.*more than 8 finishers");
 }
 
-// The unit layer reports and ends nothing: it includes no header of the project but its own.
+namespace {
+// The headers of the project that the includes of text name, quoted or angled: the file names
+// of the headers under src/.
+std::vector<std::string> project_includes(const std::string& text) {
+    std::set<std::string> headers;
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(std::string(TAV_SOURCE_DIR) + "/src"))
+        if (entry.path().extension() == ".h")
+            headers.insert(entry.path().filename().string());
+    const std::regex include("#[ \t]*include[ \t]*[\"<]([^\">]*)[\">]");
+    std::vector<std::string> found;
+    for (std::sregex_iterator i(text.begin(), text.end(), include), end; i != end; ++i) {
+        const std::string name = std::filesystem::path((*i)[1].str()).filename().string();
+        if (headers.count(name) != 0)
+            found.push_back(name);
+    }
+    return found;
+}
+}  // namespace
+
+// The unit layer reports and ends nothing: it includes no header of the project but its own,
+// in either form of an include.
 TEST(Units, TheUnitLayerIncludesNothingAboveIt) {
-    const std::regex include("#include \"([^\"]*)\"");
+    EXPECT_EQ(project_includes("#include <runend.h>\n# include \"say.h\"\n#include <cstdio>\n"),
+              (std::vector<std::string>{"runend.h", "say.h"}));
     for (const char* file : {"/src/gral/units.h", "/src/gral/units.cpp"}) {
         const std::string text = read_file(std::string(TAV_SOURCE_DIR) + file);
         ASSERT_FALSE(text.empty()) << file;
-        for (std::sregex_iterator i(text.begin(), text.end(), include), end; i != end; ++i)
-            EXPECT_EQ((*i)[1].str(), "units.h") << file;
+        for (const std::string& name : project_includes(text))
+            EXPECT_EQ(name, "units.h") << file;
     }
 }

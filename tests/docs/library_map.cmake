@@ -1,0 +1,92 @@
+# cmake -DROOT=<folder> -P library_map.cmake
+# Fails unless the guide's library map (the table of the section "Library map" of
+# <folder>/docs/GUIDE.md) and the library map of the build (<folder>/cmake/library_map.cmake)
+# agree: the same rows, and in each the same links (the names of the build's map that the
+# guide's third column quotes, as `gral`). Every folder of <folder>/src/ is a row of the guide's
+# map, and every row of a library (not of a program, tavernolisk_<name>) a folder of src/.
+
+cmake_minimum_required(VERSION 3.24)
+
+if(NOT DEFINED ROOT)
+    message(FATAL_ERROR "ROOT (the folder holding src/) is not given")
+endif()
+get_filename_component(ROOT "${ROOT}" ABSOLUTE)
+set(GUIDE "${ROOT}/docs/GUIDE.md")
+set(TABLE "${ROOT}/cmake/library_map.cmake")
+include("${TABLE}")
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/library_map_read.cmake")
+
+# The names the build's map knows: its rows and every link they allow.
+tav_library_map_rows(mapped)
+set(known ${mapped})
+foreach(name IN LISTS mapped)
+    tav_library_map_links("${name}" links)
+    list(APPEND known ${links})
+endforeach()
+
+# The guide's rows: the names of the first column and the known names quoted in the third
+# (guided_<name>).
+include("${CMAKE_CURRENT_LIST_DIR}/guide_section.cmake")
+tav_guide_section_lines("${GUIDE}" "Library map" rows)
+set(guided "")
+foreach(row IN LISTS rows)
+    if(NOT row MATCHES "^\\| `([^`|]+)` \\|[^|]*\\|([^|]*)\\|$")
+        continue()
+    endif()
+    set(name "${CMAKE_MATCH_1}")
+    tav_guide_quoted("${CMAKE_MATCH_2}" quoted)
+    set(guided_${name} "")
+    foreach(q IN LISTS quoted)
+        if(q IN_LIST known)
+            list(APPEND guided_${name} "${q}")
+        endif()
+    endforeach()
+    list(APPEND guided "${name}")
+endforeach()
+
+set(faults "")
+file(RELATIVE_PATH table "${ROOT}" "${TABLE}")
+foreach(name IN LISTS guided)
+    if(NOT name IN_LIST mapped)
+        list(APPEND faults "${name} of the guide's library map has no row in ${table}")
+        continue()
+    endif()
+    tav_library_map_links("${name}" links)
+    set(a ${links})
+    set(b ${guided_${name}})
+    list(SORT a)
+    list(SORT b)
+    if(NOT "${a}" STREQUAL "${b}")
+        list(JOIN links ", " links)
+        list(JOIN guided_${name} ", " says)
+        string(CONCAT fault "${name} may link \"${links}\" by ${table}, the guide's library map "
+               "says \"${says}\"")
+        list(APPEND faults "${fault}")
+    endif()
+endforeach()
+foreach(name IN LISTS mapped)
+    if(NOT name IN_LIST guided)
+        list(APPEND faults "${name} of ${table} is not in the guide's library map")
+    endif()
+    if(NOT name MATCHES "<name>" AND NOT IS_DIRECTORY "${ROOT}/src/${name}")
+        list(APPEND faults "${name} of ${table} is no folder of src/")
+    endif()
+endforeach()
+file(GLOB folders LIST_DIRECTORIES true RELATIVE "${ROOT}/src" "${ROOT}/src/*")
+list(SORT folders)
+foreach(folder IN LISTS folders)
+    if(IS_DIRECTORY "${ROOT}/src/${folder}" AND NOT folder IN_LIST guided)
+        list(APPEND faults "src/${folder}/ is a library the guide's library map does not list")
+    endif()
+endforeach()
+
+if(faults)
+    foreach(f IN LISTS faults)
+        message("${f}")
+    endforeach()
+    message(FATAL_ERROR "The library maps disagree: the table \"Library map\" of ${GUIDE}, the "
+            "rows of ${TABLE} and the folders of ${ROOT}/src must name the same libraries, with "
+            "the same links.")
+endif()
+list(LENGTH mapped count)
+message(STATUS "${count} rows of the library map, each in the guide with the same links")
