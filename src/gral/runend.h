@@ -21,7 +21,8 @@ void atrunend(void (*finish)());
 void atrunend_remove(void (*finish)());
 
 // Ends the run: writes message (if not empty) on standard error after the program's name,
-// runs the registered finishers once, flushes the units and unwinds to run_program with status.
+// runs the registered finishers once, flushes the console output and unwinds to run_program
+// with status.
 [[noreturn]] void endrun(int status, std::string_view message = {});
 
 // End of the console input: ends the run with a message and status 1.

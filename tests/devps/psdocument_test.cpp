@@ -220,7 +220,7 @@ TEST_F(PsDocument, FlavoursLayoutsAndPageBreaks) {
         for (std::string layout : {"P", "LUS", "LA4"}) {
             SCOPED_TRACE("flavour " + std::to_string(flavour) + " layout " + layout);
             colours();
-            uclose(50);
+            uclose(kPsUnit);
             std::remove("vekto7_ini.txt");
             const std::string file = "f" + std::to_string(flavour) + layout + ".ps";
             transcript t = plot(settings(false, 3, layout, flavour), file, 2);
@@ -394,7 +394,7 @@ TEST_F(PsDocument, WriteFailureIsReported) {
         << t.out;
     EXPECT_EQ(t.out.find("The PostScript plot file is closed"), std::string::npos);
     EXPECT_NE(t.out.find(" The PostScript plot file is not saved\n"), std::string::npos);
-    EXPECT_FALSE(uisopen(50));
+    EXPECT_FALSE(uisopen(kPsUnit));
 }
 
 // The run ends while the plot is open (end of input at the closing question): the finisher
@@ -410,7 +410,7 @@ TEST_F(PsDocument, FinisherCompletesTheFileAtAnEarlyEnd) {
         intplend();  // no reply left: the run ends here
     });
     EXPECT_TRUE(t.ended);
-    EXPECT_FALSE(uisopen(50));
+    EXPECT_FALSE(uisopen(kPsUnit));
     lines got = file_lines("early.ps");
     ASSERT_GE(got.size(), 2u);
     EXPECT_EQ(got[got.size() - 2], "%%Pages:   2");
@@ -455,7 +455,7 @@ TEST_F(PsDocument, ClosingDialogueAndTrailer) {
                          L("The PostScript plot file is closed") + expect::frame_tail());
     EXPECT_EQ(file_lines("c.ps"),
               (lines{"showpage", "%%End Page", "%%Trailer", "%%Pages:   1", "%%EOF"}));
-    EXPECT_FALSE(uisopen(50));
+    EXPECT_FALSE(uisopen(kPsUnit));
     expect_gs_pages("c.ps", 1);
 }
 
@@ -481,8 +481,8 @@ TEST_F(PsDocument, OddModeOpensTheNamedFileSilently) {
     EXPECT_FALSE(t.ended) << t.out;
     EXPECT_EQ(t.out.find("Choose"), std::string::npos);
     EXPECT_EQ(name.str(), "silent.ps           ");
-    ASSERT_TRUE(uisopen(50));
-    uclose(50);
+    ASSERT_TRUE(uisopen(kPsUnit));
+    uclose(kPsUnit);
     EXPECT_EQ(file_lines("silent.ps")[0], "%!");
     expect_gs_pages("silent.ps", 0);
 }
@@ -492,7 +492,7 @@ TEST_F(PsDocument, OpeningsWithOddSettingsAndNames) {
     write_file("vekto7_ini.txt", "  T   3 LA4  3");
     ftext<20> name("Next_plot");
     transcript t = open_with("\nplot.ps\n", name);
-    uclose(50);
+    uclose(kPsUnit);
     EXPECT_NE(t.out.find(" Overlay ?  = Yes\n # Copies   =   3\n System     = Landscape A4\n"
                          " PostScript = Illustrator v.2 = 88\n"),
               std::string::npos);
@@ -502,7 +502,7 @@ TEST_F(PsDocument, OpeningsWithOddSettingsAndNames) {
     // An unknown layout code from the file is the layout reply's default and is rejected.
     write_file("vekto7_ini.txt", "  F   1 XYZ  2\n");
     t = open_with("n\n\n\n\nP\n\nplot.ps\n", name);
-    uclose(50);
+    uclose(kPsUnit);
     EXPECT_NE(t.out.find(" Default = XYZ\n"), std::string::npos);
     EXPECT_EQ(count_lines_with(t.out, " Unknown command ==> Asking again"), 1);
     EXPECT_EQ(read_file("vekto7_ini.txt"), "  F   1 P    2\n" + std::string(14, ' ') + "\n");
@@ -510,7 +510,7 @@ TEST_F(PsDocument, OpeningsWithOddSettingsAndNames) {
 
     // A chosen name longer than the caller's text is cut there, in the title too.
     t = open_with("n\nn\n1\nP\n3\na_very_long_plot_file_name.ps\n", name);
-    uclose(50);
+    uclose(kPsUnit);
     EXPECT_EQ(name.str(), "a_very_long_plot_fil");
     EXPECT_EQ(file_lines("a_very_long_plot_file_name.ps")[1], "%%Title: a_very_long_plot_fil");
     expect_gs_pages("a_very_long_plot_file_name.ps", 1, ai_prelude());
@@ -518,7 +518,7 @@ TEST_F(PsDocument, OpeningsWithOddSettingsAndNames) {
     // Control characters of the name never reach the comment: each shows as "?".
     const std::string odd = "t\tab\x1b.ps";
     t = open_with("n\nn\n1\nP\n3\n" + odd + "\n", name);
-    uclose(50);
+    uclose(kPsUnit);
     EXPECT_EQ(file_lines(odd)[1], "%%Title: t?ab?.ps" + std::string(12, ' '));
     expect_gs_pages(odd, 1, ai_prelude());
     std::remove(odd.c_str());
