@@ -112,7 +112,7 @@ TEST_F(PsDocument, NewsPortraitOnePageWholeFile) {
                                             "%%Pages:   1",
                                             "%%EOF"}));
     EXPECT_NE(t.out.find(" Ready to close the PostScript plot file\n"), std::string::npos);
-    EXPECT_NE(t.out.find(" The PostScript plot file is closed\n"), std::string::npos);
+    EXPECT_NE(t.out.find(L(expect::kPsClosed)), std::string::npos);
     expect_gs_pages("plot.ps", 1);
 }
 
@@ -363,7 +363,7 @@ TEST_F(PsDocument, ChosenFileNameIsWrittenBack) {
     ftext<50> name("taver_nolisk.ps");
     transcript t = plot("\n", "chosen.ps", 0, &name);
     EXPECT_EQ(name.str(), "chosen.ps" + std::string(41, ' '));
-    EXPECT_NE(t.out.find(" Choose postcript plot file name\n"), std::string::npos);
+    EXPECT_NE(t.out.find(L(expect::kPsChooseFile)), std::string::npos);
     EXPECT_EQ(read_file("taver_nolisk.ps"), "");
     expect_gs_pages("chosen.ps", 1);
 }
@@ -388,12 +388,12 @@ TEST_F(PsDocument, WriteFailureIsReported) {
     }
     transcript t = run_console("\n\n", [] { intplend(); });
     EXPECT_FALSE(t.ended);
-    EXPECT_NE(t.out.find(" Could not write the PostScript plot file\n /dev/full\n"
-                         " ===> THE PLOT FILE IS NOT SAVED\n"),
+    EXPECT_NE(t.out.find(" Could not write the PostScript plot file\n /dev/full\n" +
+                         L(expect::kPlotNotSaved)),
               std::string::npos)
         << t.out;
-    EXPECT_EQ(t.out.find("The PostScript plot file is closed"), std::string::npos);
-    EXPECT_NE(t.out.find(" The PostScript plot file is not saved\n"), std::string::npos);
+    EXPECT_EQ(t.out.find(expect::kPsClosed), std::string::npos);
+    EXPECT_NE(t.out.find(L(expect::kPsNotSaved)), std::string::npos);
     EXPECT_FALSE(uisopen(kPsUnit));
 }
 
@@ -415,7 +415,7 @@ TEST_F(PsDocument, FinisherCompletesTheFileAtAnEarlyEnd) {
     ASSERT_GE(got.size(), 2u);
     EXPECT_EQ(got[got.size() - 2], "%%Pages:   2");
     EXPECT_EQ(got.back(), "%%EOF");
-    EXPECT_EQ(t.out.find("The PostScript plot file is closed"), std::string::npos);
+    EXPECT_EQ(t.out.find(expect::kPsClosed), std::string::npos);
     gs_result g = gs_check("early.ps");
     EXPECT_FALSE(g.error) << g.log;
     EXPECT_EQ(g.pages, 2);
@@ -437,7 +437,7 @@ TEST_F(PsDocument, SecondPlotStartsAfresh) {
     EXPECT_EQ(psparams.ipspage, 2);
     transcript t = plot("\n", "second.ps", 0);
     EXPECT_NE(t.out.find(" PostScript = Illustrator v.2 = 88\n"), std::string::npos);
-    EXPECT_EQ(t.out.find("vekto7_ini.txt updated or created"), std::string::npos);
+    EXPECT_EQ(t.out.find(expect::kPsSettingsWritten), std::string::npos);
     EXPECT_EQ(psparams.ipspage, 1);
     lines got = file_lines("second.ps");
     EXPECT_EQ(got[0], "%!PS-Adobe-2.0 EPSF-1.2");
@@ -451,8 +451,8 @@ TEST_F(PsDocument, ClosingDialogueAndTrailer) {
     transcript t = run_console("\n", [] { intplend(); });
     EXPECT_EQ(t.out, expect::frame_head("plend      ") +
                          L("Ready to close the PostScript plot file") +
-                         expect::return_prompt("CR = Return to close the PostScript file") +
-                         L("The PostScript plot file is closed") + expect::frame_tail());
+                         expect::return_prompt(expect::kPsClosePrompt) + L(expect::kPsClosed) +
+                         expect::frame_tail());
     EXPECT_EQ(file_lines("c.ps"),
               (lines{"showpage", "%%End Page", "%%Trailer", "%%Pages:   1", "%%EOF"}));
     EXPECT_FALSE(uisopen(kPsUnit));

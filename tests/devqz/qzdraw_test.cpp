@@ -173,7 +173,7 @@ TEST_F(QzDraw, FontSetter) {
         if (c.line) {
             EXPECT_NE(t.out.find(std::string(c.line) + "\n"), std::string::npos) << t.out;
         }
-        EXPECT_EQ(t.out.find("===> NO ACTION") != std::string::npos, c.warns) << t.out;
+        EXPECT_EQ(t.out.find(expect::kNoAction) != std::string::npos, c.warns) << t.out;
     }
     // The menu: one line shown, any number up to 15 accepted.
     plt2blk.txtfont = 3;
