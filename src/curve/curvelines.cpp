@@ -6,6 +6,7 @@
 
 #include "dialogs.h"
 #include "fields.h"
+#include "floattoint.h"
 #include "iocom.h"
 #include "units.h"
 
@@ -20,7 +21,7 @@ std::string f83(float x) { return ff(x, 8, 3); }
 
 int cvtrunc(float x) {
     if (std::isnan(x)) return 0;
-    if (x >= 2147483648.0f) return INT_MAX;
-    if (x < -2147483648.0f) return INT_MIN;
+    if (x > kFloatIntMax) return INT_MAX;
+    if (x < -kFloatIntMax) return INT_MIN;
     return int(x);
 }

@@ -5,6 +5,7 @@
 #include "curvelines.h"
 #include "dialogs.h"
 #include "fields.h"
+#include "floattoint.h"
 #include "frames.h"
 #include "levels.h"
 #include "textconv.h"
@@ -52,7 +53,7 @@ void inconsistent(series& s) {
 void levels_from_increment(series& s) {
     bool consistent = (s.levi <= s.levf && s.levd > 0.0f) || (s.levi > s.levf && s.levd < 0.0f);
     float q = (s.levf - s.levi) / s.levd + 0.002f;
-    if (consistent && !(q < 2147483648.0f)) consistent = false;
+    if (consistent && !(q <= kFloatIntMax)) consistent = false;
     if (!consistent) {
         inconsistent(s);
         return;

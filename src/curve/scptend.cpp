@@ -5,6 +5,7 @@
 #include "curveall.h"
 #include "curvelines.h"
 #include "fields.h"
+#include "floattoint.h"
 #include "runpoint.h"
 #include "textconv.h"
 
@@ -39,7 +40,7 @@ outcome increment_from_np(int type) {
 // hardware gives, -2^31 + 1, which scptnp treats as below one point.
 int count_from_increment() {
     float q = (ptblock.ptf - ptblock.pti) / ptblock.ptd + 0.002f;
-    if (!(q < 2147483648.0f && q > -2147483648.0f)) return INT_MIN + 1;
+    if (!(q <= kFloatIntMax && q >= -kFloatIntMax)) return INT_MIN + 1;
     return int(q) + 1;
 }
 

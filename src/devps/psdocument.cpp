@@ -222,7 +222,7 @@ void finish_at_run_end() {
 }  // namespace
 
 void intplinit(vtext name, const int& mode) {
-    psparams.ipsunit = 50;
+    psparams.ipsunit = kPsUnit;
     pssettings_t s;
     const bool was_read = pssettings_read(psparams.ipsunit, s);
     psparams.cpslayout = s.layout;
@@ -285,7 +285,7 @@ void intplend() {
 }
 
 void scm2de() {
-    plt1blk.cmtodelen = 28.35f;
+    plt1blk.cmtodelen = kPsPointsPerCm;
     for (int k = 1; k <= kNsub; ++k) {
         plt1blk.cm0tode1(1, k) = 0.0f;
         plt1blk.cm0tode1(2, k) = 0.0f;

@@ -4,8 +4,13 @@
 #include "ftext.h"
 #include "idtriple.h"
 
+// The unit of the settings file and the plot file (one after the other).
+constexpr int kPsUnit = 50;
+// Device units (PostScript points) per centimetre of the page: 72 / 2.54 rounded to 28.35.
+constexpr float kPsPointsPerCm = 28.35f;
+
 struct psparams_t {
-    int ipsunit;          // unit of the settings file and the plot file (50); intplinit
+    int ipsunit;          // unit of the settings file and the plot file (kPsUnit); intplinit
     int ipsfont;          // current font number 1..16, same as plt2blk.txtfont; stextfont
     int ipstype;          // flavour: 1 Compressed, 2 NeWS, 3 Illustrator 88; intplinit
     int ipspage;          // number of the current page of the plot file; intplinit, intnewpage

@@ -10,7 +10,8 @@
 #include "psparams.h"
 #include "units.h"
 
-// Device state beyond psparams: whether a write failure of the plot file has been reported.
+// Device state beyond psparams: the write failure reported, the last close's outcome, and the
+// clamp boxes shown since the last console reply.
 struct psdevstate_t {
     int failshown;  // 1 once the write failure of the current plot file has been reported
     int closedok;   // 1 when the last plot file closed reached its file completely; psend

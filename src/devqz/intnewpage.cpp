@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "device.h"
+#include "floattoint.h"
 #include "frames.h"
 #include "qzdev.h"
 #include "qzrec.h"
@@ -9,7 +10,7 @@
 namespace {
 int nearest(float v) {
     float r = std::round(v);
-    return r > -2147483520.0f && r < 2147483520.0f ? int(r) : 0;
+    return r > -kFloatIntMax && r < kFloatIntMax ? int(r) : 0;
 }
 }  // namespace
 

@@ -34,7 +34,8 @@ const unsigned short kMacRoman[128] = {
     0x00CF, 0x00CC, 0x00D3, 0x00D4, 0xF8FF, 0x00D2, 0x00DA, 0x00DB, 0x00D9, 0x0131, 0x02C6, 0x02DC,
     0x00AF, 0x02D8, 0x02D9, 0x02DA, 0x00B8, 0x02DD, 0x02DB, 0x02C7};
 
-// MacRoman bytes as UTF-8 into out (4 bytes a character at most); control bytes become blanks.
+// MacRoman bytes as UTF-8 into out, which holds 3 bytes a byte (every code point of the table is
+// below 0x10000, so no character takes more); control bytes become blanks.
 int macroman_to_utf8(const char* s, int n, char* out) {
     int k = 0;
     for (int i = 0; i < n; ++i) {

@@ -9,10 +9,11 @@
 
 namespace {
 // The path through n points (device units); one point gives a segment of zero length, none
-// (n of 0 or less) only the move to the first.
+// (n of 0 or less) an empty path, and no point is read.
 void build_path(const float* x, const float* y, int n) {
     qz_context* c = view.qzcontext;
     qz_begin_path(c);
+    if (n < 1) return;
     qz_move_to(c, x[0], y[0]);
     if (n == 1) qz_line_to(c, x[0], y[0]);
     for (int i = 1; i < n; ++i) qz_line_to(c, x[i], y[i]);

@@ -8,7 +8,7 @@ struct view_t {
     qz_window* qzwindow;    // the plot window; intplinit creates it, intplend disposes of it
     qz_port* qzport;        // the window's drawing port; intplinit
     qz_context* qzcontext;  // drawing context on the port; intplinit begins it, intplend ends it
-    int iqzpath;            // open-path flag: 0 from intplinit on; endpath clears it
+    int iqzpath;            // open-path flag: 0 from intplinit on; no operation sets it
 };
 
 struct windevsize_t {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "floattoint.h"
 #include "units.h"
 
 namespace {
@@ -25,13 +26,16 @@ const setup_texts kSetups[5] = {
     {"100% Landscape A4", "100% Landscape A4.................4", "QZ 100% A4L"},
 };
 constexpr const char* kUnexpected = "ERROR: Unexpected set up";
+// The sides of an A4 page, cm.
+constexpr float kA4LongCm = 29.7f;
+constexpr float kA4ShortCm = 21.0f;
 
 ctext text_of(const char* s) { return ctext(s, int(std::char_traits<char>::length(s))); }
 
 // trunc(k × v) in single precision, guarded against values no int holds.
 int trunc_product(float k, float v) {
     float p = k * v;
-    if (!(p > -2147483520.0f && p < 2147483520.0f)) return 0;
+    if (!(p > -kFloatIntMax && p < kFloatIntMax)) return 0;
     return int(p);
 }
 
@@ -76,12 +80,12 @@ qz_rect qzwinrect(const qz_rect& screen, int setup, float pixpercm) {
                 r.left = std::max(r.left, r.right - trunc_product(1.4143f, float(h)));
             break;
         case 3:
-            r.left = std::max(r.left, r.right - trunc_product(21.0f, pixpercm));
-            r.top = std::max(r.top, r.bottom - trunc_product(29.7f, pixpercm));
+            r.left = std::max(r.left, r.right - trunc_product(kA4ShortCm, pixpercm));
+            r.top = std::max(r.top, r.bottom - trunc_product(kA4LongCm, pixpercm));
             break;
         case 4:
-            r.left = std::max(r.left, r.right - trunc_product(29.7f, pixpercm));
-            r.top = std::max(r.top, r.bottom - trunc_product(21.0f, pixpercm));
+            r.left = std::max(r.left, r.right - trunc_product(kA4LongCm, pixpercm));
+            r.top = std::max(r.top, r.bottom - trunc_product(kA4ShortCm, pixpercm));
             break;
         default: break;
     }
@@ -91,8 +95,8 @@ qz_rect qzwinrect(const qz_rect& screen, int setup, float pixpercm) {
 float qzscale(const qz_rect& win, int setup, float pixpercm) {
     switch (setup) {
         case 0:
-        case 1: return float(win.bottom - win.top) / 29.7f;
-        case 2: return float(win.right - win.left) / 29.7f;
+        case 1: return float(win.bottom - win.top) / kA4LongCm;
+        case 2: return float(win.right - win.left) / kA4LongCm;
         case 3:
         case 4: return pixpercm;
         default: return 1.0f;

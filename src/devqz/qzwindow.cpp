@@ -443,7 +443,7 @@ void qz_wait_input(int fd) {
         Display* d = g_windows ? open_display() : nullptr;
         bool with_x = d && !connection_lost();
         pollfd p[2] = {{fd, POLLIN, 0}, {with_x ? ConnectionNumber(d) : -1, POLLIN, 0}};
-        int k = poll(p, 2, 200);
+        int k = poll(p, 2, kConsoleWaitSliceMs);
         if (k <= 0) return;        // a signal, or a slice of waiting: the console read looks again
         if (p[0].revents) return;  // readable, at its end, or broken: the read will tell
     }

@@ -95,7 +95,7 @@ void unitname(const int& unit, vtext name) { name.assign(upath(unit)); }
 
 void opef2(vtext fname, ctext descr, const int& unit, ctext status, const int& flag) {
     static const idtriple kId{"opef2      ", " 3.8", "24-08-2005"};
-    const bool dialog = flag == 0 && iocom.iuin == 5;
+    const bool dialog = flag == 0 && iocom.iuin == kConsoleIn;
     const bool prompt = flag == 0 && !dialog;
     for (;;) {
         const std::string d = trimmed(descr).str();

@@ -29,10 +29,10 @@ void subtail(ctext name, ctext version, ctext date) {
 }
 
 void initsio2(const int& ireport) {
-    iocom.iuin = 5;
-    iocom.iuout = 6;
-    iocom.iuerrin = 5;
-    iocom.iuerrout = 6;
+    iocom.iuin = kConsoleIn;
+    iocom.iuout = kConsoleOut;
+    iocom.iuerrin = kConsoleIn;
+    iocom.iuerrout = kConsoleOut;
     iocom.lplotopen = 0;
     iocom.lcmdopen = 0;
     iocom.lwito1(1) = 1;

@@ -4,7 +4,7 @@
 #include "units.h"
 
 void gral_reset() {
-    for (int u = 0; u < 100; ++u)
+    for (int u = 0; u < kMaxUnits; ++u)
         if (u != kConsoleIn && u != kConsoleOut && uisopen(u)) uclose(u);
     iocom = {};
     endrun_forget_lost();

@@ -22,8 +22,8 @@ void atrunend_remove(void (*finish)());
 
 // Ends the run: writes message (if not empty) on standard error after the program's name,
 // runs the registered finishers once, writes the lines of the files lost in the run (see
-// endrun_note_lost), flushes the units and unwinds to run_program with status; a status 0 (a
-// quit) becomes 1 when a file was lost.
+// endrun_note_lost), flushes the console output and unwinds to run_program with status; a
+// status 0 (a quit) becomes 1 when a file was lost.
 [[noreturn]] void endrun(int status, std::string_view message = {});
 
 // Notes a plot or settings file of the run that could not be saved, by the line (after the

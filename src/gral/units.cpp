@@ -20,7 +20,6 @@
 namespace {
 
 constexpr size_t kMaxLine = 65536;  // longer input lines are cut; the rest is consumed
-constexpr int kMaxUnits = 100;
 // The write buffer of a unit: written files go out in pieces of this size (larger pieces cost
 // the kernel less per byte; beyond this the gain is lost in the buffer's own page faults).
 constexpr size_t kWriteBuffer = size_t(1) << 18;
@@ -95,9 +94,8 @@ void line_end(std::string& line) {
     if (line.size() > kMaxLine) line.resize(kMaxLine);
 }
 
-constexpr int kEnd = -1;           // stdin_byte: end of input
-constexpr int kInterrupted = -2;   // stdin_byte: a signal asks the run to end
-constexpr int kWaitSliceMs = 200;  // a signal that comes just before a wait is seen this late
+constexpr int kEnd = -1;          // stdin_byte: end of input
+constexpr int kInterrupted = -2;  // stdin_byte: a signal asks the run to end
 
 // Waits until the real standard input is readable (or at its end); false when a signal asks
 // the run to end first. The wait is cut into slices, so that a signal arriving between the
@@ -108,7 +106,7 @@ bool stdin_ready() {
         if (g_con.wait) g_con.wait(0);
         if (g_signal) return false;
         pollfd p{0, POLLIN, 0};
-        if (poll(&p, 1, g_con.wait ? 0 : kWaitSliceMs) > 0) return true;
+        if (poll(&p, 1, g_con.wait ? 0 : kConsoleWaitSliceMs) > 0) return true;
     }
 }
 

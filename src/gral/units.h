@@ -11,6 +11,7 @@ enum class ustat { ok, eof, error, interrupted };
 
 constexpr int kConsoleIn = 5;
 constexpr int kConsoleOut = 6;
+constexpr int kMaxUnits = 100;  // units are numbered 0 to kMaxUnits - 1
 
 // Writes one line (the text and a newline) on a unit: 6 is the console, other units are the
 // files opened on them. A write on a unit that is not open is dropped.
@@ -87,9 +88,12 @@ void console_clear_output();
 void units_confine(const std::string& dir);
 
 // Called before a read of the real standard input would block; returns when input is readable,
-// when a signal has come, or after a fraction of a second (it is then called again).
+// when a signal has come, or after at most kConsoleWaitSliceMs (it is then called again).
 // The window device uses it to serve its window while the console waits.
 void console_set_wait(void (*wait_for_input)(int fd));
+// A slice of a console wait, in milliseconds: a signal that comes just before a wait is seen
+// this late.
+constexpr int kConsoleWaitSliceMs = 200;
 
 // The number of console lines read so far: a change tells that the user has answered since.
 unsigned long console_replies();

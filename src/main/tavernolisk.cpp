@@ -11,6 +11,7 @@
 #include "dialogs.h"
 #include "endframe.h"
 #include "fields.h"
+#include "floattoint.h"
 #include "frames.h"
 #include "iocom.h"
 #include "plotlife.h"
@@ -65,8 +66,8 @@ void int_loop(int first, int last, int step, Body body) {
 // Truncates a real toward zero into the integer range (a NaN gives 0).
 int truncate_int(float x) {
     if (!(x == x)) return 0;
-    if (x >= 2147483520.0f) return 2147483520;
-    if (x <= -2147483520.0f) return -2147483520;
+    if (x >= kFloatIntMax) return static_cast<int>(kFloatIntMax);
+    if (x <= -kFloatIntMax) return -static_cast<int>(kFloatIntMax);
     return static_cast<int>(x);
 }
 

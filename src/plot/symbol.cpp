@@ -20,9 +20,12 @@ struct stroke {
     bool polygon;
 };
 
-// The 20-point circle of radius r (device units).
+// The 20-point circle of radius r (device units): 19 steps of 360/19 degrees, so that the last
+// point closes the circle on the first.
 void circle_offsets(float r, float* xs, float* ys) {
-    const float step = rad(18.947369f);
+    constexpr float kStepDegrees = 360.0f / 19.0f;
+    static_assert(kStepDegrees == 18.947369f, "the step of the plots drawn so far");
+    const float step = rad(kStepDegrees);
     for (int i = 1; i <= 20; ++i) {
         const float a = float(i - 1) * step;
         xs[i - 1] = r * std::cos(a);

@@ -30,15 +30,13 @@ std::string over_box(int n) {
     return warnhead(kNp) +
            L("nb of points = " + (n > 9999999 ? std::string(7, '*') : iw(n, 7)) +
              " > curve buffer size =    1000") +
-           L("===> reset nb of points =    1000") + L("===> WILL NOT PLOT ALL THE DATA") +
-           warntail();
+           L("===> reset nb of points =    1000") + L(expect::kNotAllData) + warntail();
 }
 std::string one_box() {
-    return warnhead(kNp) + L("nb of points =       1") + L("===> WILL PLOT ONLY ONE POINT") +
-           warntail();
+    return warnhead(kNp) + L("nb of points =       1") + L(expect::kOnlyOnePoint) + warntail();
 }
 std::string below_box(const std::string& field) {
-    return errhead(kNp) + L("nb of points np = " + field) + L("===> UPSTREAM PROBLEM ?") +
+    return errhead(kNp) + L("nb of points np = " + field) + L(expect::kUpstream) +
            L("Increment inconsistent with bounds ?") + L("===> RESETTING np =       1") + errtail();
 }
 
@@ -102,7 +100,7 @@ std::string np_menu(int v) {
            L("max nb of points ................    1000") +
            L("nb of points ..................10 " + iw(v, 7)) +
            L("nb of segments .................. " + iw(v - 1, 7)) + dashes() +
-           L("EXIT ..........................99") + tail();
+           L(expect::kMenuExit) + tail();
 }
 
 TEST_F(RunPoint, MenuOfTheNumberOfPoints) {

@@ -122,7 +122,7 @@ TEST_F(Overview, InitialisationMenusShowTheDefaults) {
     std::string input;
     for (int i = 0; i < 11; ++i) input += "99\n";
     transcript t = run_console(input, [] { scall(4); });
-    const std::string exit = dashes() + L("EXIT ..........................99") + tail();
+    const std::string exit = dashes() + L(expect::kMenuExit) + tail();
     const std::string slotchoice = int_def("your choice", 99, 99);
     std::string expected = head(kAll) + L("INITIALIZING CURVES PARAMETERS");
     for (const char* index : {"1", "2", "3", "4"}) {
@@ -229,7 +229,7 @@ TEST_F(Overview, MenuInFull) {
                        L("final   value ................310    1.000") +
                        L("increment ....................320    1.000") +
                        L("name .........................330 Theta") + dashes() +
-                       L("EXIT ..........................99") + tail() + menu_choice());
+                       L(expect::kMenuExit) + tail() + menu_choice());
 }
 
 }  // namespace

@@ -163,7 +163,7 @@ std::string levmenu(const char* name, int type, const char* i, const char* f, co
            L("nb of level curves ............14 " + i4(n)) +
            L("modify init, final & nb .......15") +
            L(std::string("single level value ............20 ") + single) + dashes() +
-           L("EXIT ..........................99") + tail();
+           L(expect::kMenuExit) + tail();
 }
 
 TEST_F(Levels, MenuInFull) {

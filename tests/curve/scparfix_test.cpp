@@ -163,7 +163,7 @@ TEST_F(Fixed, CountMenu) {
     std::string menu0 = head("scparfixnb ") + dashes() + L("          CURVES FIXED PARAMETERS   ") +
                         dashes() + L("max nb of fixed params ..........      4") +
                         L("current nb of fixed params ....10      0") + dashes() +
-                        L("EXIT ..........................99") + tail();
+                        L(expect::kMenuExit) + tail();
     transcript t = run_console("10\n3\n99\n", [&] { scparfixnb(n, 4); });
     EXPECT_FALSE(t.ended);
     EXPECT_EQ(t.out.find(menu0 + menu_choice()), 0u);
@@ -182,8 +182,7 @@ std::string slotmenu_a() {
            L("real      value ...............30    1.500") +
            L("integer   value .................      1") +
            L("character value .................  1.500000" + std::string(26, ' ')) +
-           L("info: a = 1.500000        ") + dashes() + L("EXIT ..........................99") +
-           tail();
+           L("info: a = 1.500000        ") + dashes() + L(expect::kMenuExit) + tail();
 }
 
 TEST_F(Fixed, SlotMenuCommands) {

@@ -42,7 +42,7 @@ TEST_F(ScptEnd, DrawingProtocolSpreadsThePointsFromInitialToFinal) {
     // one point: increment 0, the point at the initial value; the texts are left alone
     ptblock.ptinfo = "old";
     out = capture([] { protocol(1, 0.5f, 2.0f); }, "\n");
-    EXPECT_NE(out.find("WILL PLOT ONLY ONE POINT"), std::string::npos);
+    EXPECT_NE(out.find(expect::kOnlyOnePoint), std::string::npos);
     EXPECT_EQ(ptblock.ptd, 0.0f);
     EXPECT_EQ(ptblock.rnseg, 0.0f);
     EXPECT_EQ(ptblock.ptinfo.str().substr(0, 4), "old ");

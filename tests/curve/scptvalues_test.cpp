@@ -15,7 +15,7 @@ struct ScptValues : ::testing::Test {
 std::string valuehead(const char* name) {
     return head(name) + dashes() + L("RUNNING POINT parameters :                 ") + dashes();
 }
-std::string valuetail() { return dashes() + L("EXIT ..........................99") + tail(); }
+std::string valuetail() { return dashes() + L(expect::kMenuExit) + tail(); }
 
 struct ModeCase {
     int inter;

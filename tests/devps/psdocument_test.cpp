@@ -112,7 +112,7 @@ TEST_F(PsDocument, NewsPortraitOnePageWholeFile) {
                                             "%%Pages:   1",
                                             "%%EOF"}));
     EXPECT_NE(t.out.find(" Ready to close the PostScript plot file\n"), std::string::npos);
-    EXPECT_NE(t.out.find(" The PostScript plot file is closed\n"), std::string::npos);
+    EXPECT_NE(t.out.find(L(expect::kPsClosed)), std::string::npos);
     expect_gs_pages("plot.ps", 1);
 }
 
@@ -220,7 +220,7 @@ TEST_F(PsDocument, FlavoursLayoutsAndPageBreaks) {
         for (std::string layout : {"P", "LUS", "LA4"}) {
             SCOPED_TRACE("flavour " + std::to_string(flavour) + " layout " + layout);
             colours();
-            uclose(50);
+            uclose(kPsUnit);
             std::remove("vekto7_ini.txt");
             const std::string file = "f" + std::to_string(flavour) + layout + ".ps";
             transcript t = plot(settings(false, 3, layout, flavour), file, 2);
@@ -363,7 +363,7 @@ TEST_F(PsDocument, ChosenFileNameIsWrittenBack) {
     ftext<50> name("taver_nolisk.ps");
     transcript t = plot("\n", "chosen.ps", 0, &name);
     EXPECT_EQ(name.str(), "chosen.ps" + std::string(41, ' '));
-    EXPECT_NE(t.out.find(" Choose postcript plot file name\n"), std::string::npos);
+    EXPECT_NE(t.out.find(L(expect::kPsChooseFile)), std::string::npos);
     EXPECT_EQ(read_file("taver_nolisk.ps"), "");
     expect_gs_pages("chosen.ps", 1);
 }
@@ -387,7 +387,7 @@ TEST_F(PsDocument, WriteFailureIsReported) {
         ps_open_by_hand(path, 2);
         const bool temporary = std::string(path) == "gone.ps";
         if (temporary) {
-            ASSERT_TRUE(ufopen(50, path, uway::replace));
+            ASSERT_TRUE(ufopen(kPsUnit, path, uway::replace));
         }
         for (int i = 0; i < 10; ++i) {
             const float x[2] = {1.0f, 2.0f}, y[2] = {3.0f, 4.0f};
@@ -402,17 +402,16 @@ TEST_F(PsDocument, WriteFailureIsReported) {
         transcript t = run_console("\n\n", [] { intplend(); });
         EXPECT_FALSE(t.ended);
         EXPECT_NE(t.out.find(std::string(" Could not write the PostScript plot file\n ") + path +
-                             "\n ===> THE PLOT FILE IS NOT SAVED\n"),
+                             "\n" + L(expect::kPlotNotSaved)),
                   std::string::npos)
             << t.out;
-        EXPECT_EQ(t.out.find("The PostScript plot file is closed"), std::string::npos);
-        EXPECT_NE(t.out.find(" The PostScript plot file is not saved\n"), std::string::npos);
-        EXPECT_FALSE(uisopen(50));
+        EXPECT_EQ(t.out.find(expect::kPsClosed), std::string::npos);
+        EXPECT_NE(t.out.find(L(expect::kPsNotSaved)), std::string::npos);
+        EXPECT_FALSE(uisopen(kPsUnit));
         EXPECT_EQ(t.err, "");
         transcript end = run_console("", [] { endrun(0); });
         EXPECT_EQ(end.status, 1);
-        EXPECT_EQ(end.err, std::string("tavernolisk: could not write the PostScript plot file ") +
-                               path + "; the plot is not saved\n");
+        EXPECT_EQ(end.err, expect::notice(expect::plot_lost(path)));
     }
     EXPECT_EQ(folder_names("."), std::vector<std::string>{"gone.ps"});
 }
@@ -430,12 +429,12 @@ TEST_F(PsDocument, FinisherCompletesTheFileAtAnEarlyEnd) {
         intplend();  // no reply left: the run ends here
     });
     EXPECT_TRUE(t.ended);
-    EXPECT_FALSE(uisopen(50));
+    EXPECT_FALSE(uisopen(kPsUnit));
     lines got = file_lines("early.ps");
     ASSERT_GE(got.size(), 2u);
     EXPECT_EQ(got[got.size() - 2], "%%Pages:   2");
     EXPECT_EQ(got.back(), "%%EOF");
-    EXPECT_EQ(t.out.find("The PostScript plot file is closed"), std::string::npos);
+    EXPECT_EQ(t.out.find(expect::kPsClosed), std::string::npos);
     gs_result g = gs_check("early.ps");
     EXPECT_FALSE(g.error) << g.log;
     EXPECT_EQ(g.pages, 2);
@@ -457,7 +456,7 @@ TEST_F(PsDocument, SecondPlotStartsAfresh) {
     EXPECT_EQ(psparams.ipspage, 2);
     transcript t = plot("\n", "second.ps", 0);
     EXPECT_NE(t.out.find(" PostScript = Illustrator v.2 = 88\n"), std::string::npos);
-    EXPECT_EQ(t.out.find("vekto7_ini.txt updated or created"), std::string::npos);
+    EXPECT_EQ(t.out.find(expect::kPsSettingsWritten), std::string::npos);
     EXPECT_EQ(psparams.ipspage, 1);
     lines got = file_lines("second.ps");
     EXPECT_EQ(got[0], "%!PS-Adobe-2.0 EPSF-1.2");
@@ -471,11 +470,11 @@ TEST_F(PsDocument, ClosingDialogueAndTrailer) {
     transcript t = run_console("\n", [] { intplend(); });
     EXPECT_EQ(t.out, expect::frame_head("plend      ") +
                          L("Ready to close the PostScript plot file") +
-                         expect::return_prompt("CR = Return to close the PostScript file") +
-                         L("The PostScript plot file is closed") + expect::frame_tail());
+                         expect::return_prompt(expect::kPsClosePrompt) + L(expect::kPsClosed) +
+                         expect::frame_tail());
     EXPECT_EQ(file_lines("c.ps"),
               (lines{"showpage", "%%End Page", "%%Trailer", "%%Pages:   1", "%%EOF"}));
-    EXPECT_FALSE(uisopen(50));
+    EXPECT_FALSE(uisopen(kPsUnit));
     expect_gs_pages("c.ps", 1);
 }
 
@@ -501,8 +500,8 @@ TEST_F(PsDocument, OddModeOpensTheNamedFileSilently) {
     EXPECT_FALSE(t.ended) << t.out;
     EXPECT_EQ(t.out.find("Choose"), std::string::npos);
     EXPECT_EQ(name.str(), "silent.ps           ");
-    ASSERT_TRUE(uisopen(50));
-    uclose(50);
+    ASSERT_TRUE(uisopen(kPsUnit));
+    uclose(kPsUnit);
     EXPECT_EQ(file_lines("silent.ps")[0], "%!");
     expect_gs_pages("silent.ps", 0);
 }
@@ -512,7 +511,7 @@ TEST_F(PsDocument, OpeningsWithOddSettingsAndNames) {
     write_file("vekto7_ini.txt", "  T   3 LA4  3");
     ftext<20> name("Next_plot");
     transcript t = open_with("\nplot.ps\n", name);
-    uclose(50);
+    uclose(kPsUnit);
     EXPECT_NE(t.out.find(" Overlay ?  = Yes\n # Copies   =   3\n System     = Landscape A4\n"
                          " PostScript = Illustrator v.2 = 88\n"),
               std::string::npos);
@@ -522,7 +521,7 @@ TEST_F(PsDocument, OpeningsWithOddSettingsAndNames) {
     // An unknown layout code from the file is the layout reply's default and is rejected.
     write_file("vekto7_ini.txt", "  F   1 XYZ  2\n");
     t = open_with("n\n\n\n\nP\n\nplot.ps\n", name);
-    uclose(50);
+    uclose(kPsUnit);
     EXPECT_NE(t.out.find(" Default = XYZ\n"), std::string::npos);
     EXPECT_EQ(count_lines_with(t.out, " Unknown command ==> Asking again"), 1);
     EXPECT_EQ(read_file("vekto7_ini.txt"), "  F   1 P    2\n" + std::string(14, ' ') + "\n");
@@ -530,7 +529,7 @@ TEST_F(PsDocument, OpeningsWithOddSettingsAndNames) {
 
     // A chosen name longer than the caller's text is cut there, in the title too.
     t = open_with("n\nn\n1\nP\n3\na_very_long_plot_file_name.ps\n", name);
-    uclose(50);
+    uclose(kPsUnit);
     EXPECT_EQ(name.str(), "a_very_long_plot_fil");
     EXPECT_EQ(file_lines("a_very_long_plot_file_name.ps")[1], "%%Title: a_very_long_plot_fil");
     expect_gs_pages("a_very_long_plot_file_name.ps", 1, ai_prelude());
@@ -538,7 +537,7 @@ TEST_F(PsDocument, OpeningsWithOddSettingsAndNames) {
     // Control characters of the name never reach the comment: each shows as "?".
     const std::string odd = "t\tab\x1b.ps";
     t = open_with("n\nn\n1\nP\n3\n" + odd + "\n", name);
-    uclose(50);
+    uclose(kPsUnit);
     EXPECT_EQ(file_lines(odd)[1], "%%Title: t?ab?.ps" + std::string(12, ' '));
     expect_gs_pages(odd, 1, ai_prelude());
     std::remove(odd.c_str());

@@ -174,7 +174,7 @@ TEST_F(PsPath, NonFiniteCoordinatesAreClamped) {
         transcript t = run_console("\n", [&] { psmoveto(x, y, 0); });
         EXPECT_TRUE(expect::has_block(t.out, c.box)) << t.out;
         EXPECT_EQ(count_lines_with(t.out, "subroutine psmoveto"), 1);
-        EXPECT_EQ(count_lines_with(t.out, "Cannot get size of real"), 0);
+        EXPECT_EQ(count_lines_with(t.out, expect::kNoRealSize), 0);
         EXPECT_TRUE(std::isfinite(x) && std::isfinite(y));
         EXPECT_EQ(ps_close_lines("nonfinite.ps"), (lines{c.line}));
     }

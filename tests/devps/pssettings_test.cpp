@@ -72,7 +72,7 @@ lines table_of(const char* overlay, const char* copies, const char* system, cons
 TEST_F(PsSettings, MissingFileGivesDefaultsAndIsCreated) {
     transcript t = open_plot("\n");
     EXPECT_EQ(table(t.out), table_of("No", "  1", "Portrait", "NeWS"));
-    EXPECT_EQ(count_lines_with(t.out, " vekto7_ini.txt updated or created"), 1);
+    EXPECT_EQ(count_lines_with(t.out, " " + expect::kPsSettingsWritten), 1);
     EXPECT_EQ(read_file(kFile), kDefaultRecord + "\n" + std::string(14, ' ') + "\n");
     EXPECT_EQ(psparams.ipstype, 2);
     EXPECT_EQ(psparams.cpslayout.str(), "P  ");
@@ -84,7 +84,7 @@ TEST_F(PsSettings, AcceptedSettingsFromTheFileAreNotRewritten) {
     write_file(kFile, text);
     transcript t = open_plot("y\n");
     EXPECT_EQ(table(t.out), table_of("Yes", "  3", "Landscape A4", "Illustrator v.2 = 88"));
-    EXPECT_EQ(t.out.find("updated or created"), std::string::npos);
+    EXPECT_EQ(t.out.find(expect::kPsSettingsWritten), std::string::npos);
     EXPECT_EQ(read_file(kFile), text);
     EXPECT_EQ(psparams.ipstype, 3);
     EXPECT_EQ(psparams.cpslayout.str(), "LA4");
@@ -114,7 +114,7 @@ TEST_F(PsSettings, DamagedFilesAreReplaced) {
         write_file(kFile, c);
         transcript t = open_plot("\n");
         EXPECT_EQ(table(t.out), table_of("No", "  1", "Portrait", "NeWS")) << c;
-        EXPECT_EQ(count_lines_with(t.out, " vekto7_ini.txt updated or created"), 1) << c;
+        EXPECT_EQ(count_lines_with(t.out, " " + expect::kPsSettingsWritten), 1) << c;
         EXPECT_EQ(read_file(kFile), kDefaultRecord + "\n" + std::string(14, ' ') + "\n") << c;
     }
 }
@@ -166,7 +166,7 @@ TEST_F(PsSettings, DialogueUpdatesTheFile) {
     // The next opening shows the saved settings and, accepted, leaves the file alone.
     t = open_plot("\n");
     EXPECT_EQ(table(t.out), table_of("Yes", "  3", "Landscape US Letter", "Compressed"));
-    EXPECT_EQ(t.out.find("updated or created"), std::string::npos);
+    EXPECT_EQ(t.out.find(expect::kPsSettingsWritten), std::string::npos);
 }
 
 // The whole opening dialogue with changed settings, line for line, up to the file choice.
@@ -181,68 +181,39 @@ TEST_F(PsSettings, WholeDialogueTranscript) {
           "          Default Settings:            ", " --------------------------------------",
           " Overlay ?  = No", " # Copies   =   1", " System     = Portrait", " PostScript = NeWS"})
         want.push_back(l);
-    lines rest = {" " + at,
-                  " " + dots,
-                  " (dex7qt) Use default settings ? ?",
-                  " Enter (0/1)(n/y)(N/Y)",
-                  " or return for default value or h for help",
-                  " Default = Yes",
-                  " New value =  No ",
-                  " " + dots};
-    want.insert(want.end(), rest.begin(), rest.end());
+    // The lines of console text, added to want.
+    auto add = [&](const std::string& text) {
+        for (const std::string& l : expect::lines_of(text)) want.push_back(l);
+    };
+    want.push_back(" " + at);
+    add(expect::yesno("(dex7qt) Use default settings ?", "Yes", "No "));
     want.insert(want.end(), head.begin(), head.end());
-    rest = {"        Updating Default Settings:      ",
-            " " + std::string(39, '-'),
-            " " + dots,
-            " (dex7qt) Is this an overlay? ?",
-            " Enter (0/1)(n/y)(N/Y)",
-            " or return for default value or h for help",
-            " Default = No ",
-            " New value =  Yes",
-            " " + dots,
-            " " + dots,
-            " Enter (dex7qt) number of copies:",
-            " or return for default value",
-            " Default =            1",
-            " New value =             2",
-            " " + dots};
-    want.insert(want.end(), rest.begin(), rest.end());
+    want.push_back("        Updating Default Settings:      ");
+    want.push_back(" " + std::string(39, '-'));
+    add(expect::yesno("(dex7qt) Is this an overlay?", "No ", "Yes"));
+    add(expect::int_def("(dex7qt) number of copies:", 1, 2));
     const lines menu = {" Page orientation...Command", " Portrait.................P",
                         " Landscape US Letter....LUS", " Landscape A4...........LA4"};
-    auto ask_layout = [&](const char* def, const char* reply) {
+    auto ask_layout = [&](const std::string& def, const std::string& reply) {
         want.insert(want.end(), menu.begin(), menu.end());
-        lines q = {" " + dots,
-                   " Enter (dex7qt) command",
-                   " or return for default value",
-                   std::string(" Default = ") + def,
-                   std::string(" New value = ") + reply,
-                   " " + dots};
-        want.insert(want.end(), q.begin(), q.end());
+        add(expect::text_def("(dex7qt) command", def, reply, 0));
     };
     ask_layout("P", "Lus");
     want.push_back(" Unknown command ==> Asking again");
     ask_layout("Lus", "la4");
-    rest = {" choose Postscript type",
-            " Compressed             1",
-            " NeWS                   2",
-            " Illustrator v.2 = 88   3",
-            " " + dots,
-            " Enter your choice",
-            " inside  [1,3]",
-            " or return for default value",
-            " Default =            2",
-            " New value =             1",
-            " " + dots};
-    want.insert(want.end(), rest.begin(), rest.end());
+    for (const char* l : {" choose Postscript type", " Compressed             1",
+                          " NeWS                   2", " Illustrator v.2 = 88   3"})
+        want.push_back(l);
+    add(expect::int_vin_def("your choice", 2, 1, 3, 1));
     want.insert(want.end(), head.begin(), head.end());
-    rest = {" vekto7_ini.txt updated or created",
-            " " + at,
-            " " + at,
-            " @ subroutine opef2      ",
-            " " + eq,
-            " OPENING postcript plot FILE",
-            " " + at,
-            " Choose postcript plot file name"};
+    const lines rest = {" " + expect::kPsSettingsWritten,
+                        " " + at,
+                        " " + at,
+                        " @ subroutine opef2      ",
+                        " " + eq,
+                        " OPENING postcript plot FILE",
+                        " " + at,
+                        " " + expect::kPsChooseFile};
     want.insert(want.end(), rest.begin(), rest.end());
     EXPECT_EQ(expect::lines_of(t.out), want);
     EXPECT_EQ(read_file(kFile), "  T   2 LA4  1\n" + std::string(14, ' ') + "\n");
@@ -292,7 +263,7 @@ TEST_F(PsSettings, SettingsFileFollowsTheUnitLayer) {
     units_confine("box");
     transcript t = open_plot("\n");
     units_confine("");
-    EXPECT_EQ(count_lines_with(t.out, " vekto7_ini.txt updated or created"), 1);
+    EXPECT_EQ(count_lines_with(t.out, " " + expect::kPsSettingsWritten), 1);
     EXPECT_EQ(read_file("box/" + kFile), kDefaultRecord + "\n" + std::string(14, ' ') + "\n");
     EXPECT_EQ(read_file(kFile), "");
 }
@@ -308,11 +279,11 @@ TEST_F(PsSettings, UnwritableFileIsReportedAndTheOpeningGoesOn) {
         intplinit(name, mode);
     });
     EXPECT_FALSE(t.ended);
-    EXPECT_NE(t.out.find(" ***                ERROR                ***\n"), std::string::npos);
-    EXPECT_NE(t.out.find(" Could not write the settings file vekto7_ini.txt\n ===> SETTINGS NOT "
-                         "SAVED\n"),
+    EXPECT_NE(t.out.find(expect::error_word()), std::string::npos);
+    EXPECT_NE(t.out.find(" Could not write the settings file vekto7_ini.txt\n" +
+                         expect::L(expect::kSettingsNotSaved)),
               std::string::npos);
-    EXPECT_EQ(t.out.find("updated or created"), std::string::npos);
+    EXPECT_EQ(t.out.find(expect::kPsSettingsWritten), std::string::npos);
     EXPECT_EQ(table(t.out), table_of("No", "  1", "Portrait", "NeWS"));
     EXPECT_TRUE(uisopen(50));
     uclose(50);
@@ -330,7 +301,7 @@ TEST_F(PsSettings, DeclinedDefaultsRewriteTheFile) {
     ftext<50> name("x");
     transcript t = open_with("n\n\n\n\n\nplot.ps\n", name);
     uclose(50);
-    EXPECT_EQ(count_lines_with(t.out, " vekto7_ini.txt updated or created"), 1);
+    EXPECT_EQ(count_lines_with(t.out, " " + expect::kPsSettingsWritten), 1);
     EXPECT_EQ(read_file("vekto7_ini.txt"), "  F   1 P    2\n" + std::string(14, ' ') + "\n");
     EXPECT_NE(t.out.find(" Default = P\n ichar =  32 => use default value\n New value = P  \n"),
               std::string::npos);

@@ -36,7 +36,7 @@ void PsTest::SetUp() {
 }
 
 void PsTest::TearDown() {
-    uclose(50);
+    uclose(kPsUnit);
     if (!home_.empty()) {
         EXPECT_EQ(chdir(home_.c_str()), 0);
     }
@@ -49,7 +49,7 @@ int g_flavour = 0;  // flavour of the plot file opened by hand
 void ps_open_by_hand(const std::string& path, int flavour) {
     g_flavour = flavour;
     psparams = {};
-    psparams.ipsunit = 50;
+    psparams.ipsunit = kPsUnit;
     psparams.ipstype = flavour;
     psparams.ipspage = 1;
     psparams.ipspath = 0;
@@ -68,7 +68,7 @@ void ps_open_by_hand(const std::string& path, int flavour) {
     plt2blk.fillstyle = 1;
     plt2blk.just = 1;
     plt2blk.txtfont = 1;
-    ASSERT_TRUE(ufopen(50, path, uway::write));
+    ASSERT_TRUE(ufopen(kPsUnit, path, uway::write));
 }
 
 std::vector<std::string> file_lines(const std::string& path) {
@@ -76,7 +76,7 @@ std::vector<std::string> file_lines(const std::string& path) {
 }
 
 std::vector<std::string> ps_close_lines_raw(const std::string& path) {
-    uclose(50);
+    uclose(kPsUnit);
     return file_lines(path);
 }
 

@@ -29,11 +29,11 @@ protected:
 };
 
 // Resets the records, sets colours 1 black, 2 50 % red, 8 80 % grey with the colour flag on and
-// colour 1 recorded, and opens path on unit 50 as the plot file of the flavour (no path open,
+// colour 1 recorded, and opens path on unit kPsUnit as the plot file of the flavour (no path open,
 // page 1, the flavour's font table, text size 14.175 points, font 1).
 void ps_open_by_hand(const std::string& path, int flavour);
 
-// Closes unit 50, runs the fragment through Ghostscript after the prelude of its flavour
+// Closes unit kPsUnit, runs the fragment through Ghostscript after the prelude of its flavour
 // (no error, no page) and returns the lines of the file.
 std::vector<std::string> ps_close_lines(const std::string& path);
 // The same without Ghostscript, for fragments that are not valid PostScript on their own.

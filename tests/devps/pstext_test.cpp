@@ -202,7 +202,7 @@ TEST_F(PsText, TextSizeAndFontSetter) {
     for (const auto& b : bad) {
         font = b.font;
         t = run_console("\n", [&] { stextfont(font, b.inter); });
-        EXPECT_NE(t.out.find(std::string(b.line) + "\n ===> NO ACTION\n"), std::string::npos)
+        EXPECT_NE(t.out.find(std::string(b.line) + "\n" + L(expect::kNoAction)), std::string::npos)
             << t.out;
         EXPECT_EQ(psparams.ipsfont, 6);
         EXPECT_EQ(plt2blk.txtfont, 6);
@@ -278,7 +278,7 @@ TEST_F(PsText, FontMenuAndModes) {
         std::string num = std::to_string(inter);
         EXPECT_EQ(t.out, expect::warning_head("stextfont  ") +
                              L("inter = " + std::string(6 - num.size(), ' ') + num) +
-                             L("===> NO ACTION") + expect::pause() + expect::slash_line())
+                             L(expect::kNoAction) + expect::pause() + expect::slash_line())
             << inter;
         EXPECT_EQ(psparams.ipsfont, 1);
         EXPECT_EQ(psparams.ipspath, 1);

@@ -89,10 +89,13 @@ TEST_F(QzDraw, LinesInTheLineColourOrTheContextsWithoutColour) {
     const float x2[2] = {100, 300}, y2[2] = {50, 50};
     deline(x2, y2, 2);
     EXPECT_EQ(px(200, kH - 50), 0xff0000u);
-    // One point: a segment of zero length; no point at all: only the move. Neither marks.
+    // One point: a segment of zero length; no point at all: an empty path, no point read.
+    // Neither marks.
     clear();
     deline(x, y, 1);
-    deline(x, y, 0);
+    deline(nullptr, nullptr, 0);
+    depolygon(nullptr, nullptr, 0);
+    deline(x, y, -1);
     EXPECT_TRUE(ink().empty());
 }
 
@@ -170,7 +173,7 @@ TEST_F(QzDraw, FontSetter) {
         if (c.line) {
             EXPECT_NE(t.out.find(std::string(c.line) + "\n"), std::string::npos) << t.out;
         }
-        EXPECT_EQ(t.out.find("===> NO ACTION") != std::string::npos, c.warns) << t.out;
+        EXPECT_EQ(t.out.find(expect::kNoAction) != std::string::npos, c.warns) << t.out;
     }
     // The menu: one line shown, any number up to 15 accepted.
     plt2blk.txtfont = 3;

@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "console_run.h"
+#include "expect_lines.h"
 #include "qzplat.h"
 #include "xvfb.h"
 
@@ -369,9 +370,7 @@ TEST_F(QzLayerLostServer, NextWindowTriesTheDisplayAgain) {
     t = run_console("", [&] { w = qz_window_create(qz_rect{44, 100, 436, 400}); });
     if (!keep.empty()) setenv("DISPLAY", keep.c_str(), 1);
     EXPECT_FALSE(qz_window_on_display(w));
-    EXPECT_EQ(t.err,
-              "tavernolisk: no display can be opened; the plot window cannot be shown (the plot "
-              "is drawn off-screen)\n");
+    EXPECT_EQ(t.err, expect::notice(expect::kNoDisplay));
     qz_window_dispose(w);
 }
 

@@ -54,8 +54,8 @@ std::string opening(const std::string& label, const std::string& aliasing,
                     const qz_rect& requested) {
     std::string e = expect::frame_head("intplinit  ") + L("             Default Settings:") +
                     L(d43) + L("Page setup = " + label) + L(aliasing) + L(d43) + dialogue;
-    if (written) e += L(d43) + L("wendo1_ini_u.txt updated or created") + L(d43);
-    e += L(d43) + L("OPENING QUARTZ WINDOW") + name + L(d51) +
+    if (written) e += L(d43) + L(expect::kQzSettingsWritten) + L(d43);
+    e += L(d43) + L(expect::kQzOpening) + name + L(d51) +
          L("|" + right("Bounds in pixels:", 49) + "|") + L(sep) + bounds_head(25) + L(sep) +
          bounds_row("Full screen", 25, {0, 0, 900, 1440}) + L(sep) +
          bounds_row("Requested Window content", 25, requested);
@@ -123,8 +123,8 @@ TEST_F(QzOpen, NoSettingsFileDefaultsAndFullReport) {
     EXPECT_TRUE(has_block(t.out, {"              Default Settings:", " " + d43,
                                   " Page setup = Fit Portrait A4", " Aliasing on", " " + d43}))
         << t.out;
-    EXPECT_TRUE(has_block(t.out, {" " + d43, " wendo1_ini_u.txt updated or created", " " + d43,
-                                  " " + d43, " OPENING QUARTZ WINDOW"}));
+    EXPECT_TRUE(has_block(t.out, {" " + d43, " " + expect::kQzSettingsWritten, " " + d43, " " + d43,
+                                  " " + expect::kQzOpening}));
     EXPECT_TRUE(has_block(t.out,
                           {
                               " " + d51,
@@ -196,11 +196,10 @@ TEST_F(QzOpen, OpeningPagingAndClosingDialoguesInFull) {
                                     {port.bottom - port.top, 0, 0, port.right - port.left}) +
                          L(d43) + expect::frame_tail());
     t = run_console("\n", [] { intplend(); });
-    const std::string wait = expect::return_prompt("CR = Return to dispose of the plot");
+    const std::string wait = expect::return_prompt(expect::kQzClosePrompt);
     EXPECT_EQ(t.out, expect::frame_head("intplend   ") +
                          L("Ready to close the Quartz plot window") + wait +
-                         L("Ending QZ context") + L("The plot window is closed") +
-                         expect::frame_tail());
+                         L("Ending QZ context") + L(expect::kQzClosed) + expect::frame_tail());
 
     // Updating the settings: both menus, the file rewritten, the name asked with the new default.
     write_file(kQzSettingsFile, " 0 1 anything\n");
@@ -294,8 +293,7 @@ TEST_F(QzOpen, SettingsFileCases) {
         EXPECT_TRUE(has_block(t.out, {" Page setup = " + std::string(c.label),
                                       " " + std::string(c.aliasing)}))
             << t.out;
-        EXPECT_EQ(t.out.find("wendo1_ini_u.txt updated or created") != std::string::npos,
-                  c.rewritten);
+        EXPECT_EQ(t.out.find(expect::kQzSettingsWritten) != std::string::npos, c.rewritten);
         EXPECT_EQ(read_file(kQzSettingsFile), c.after);
         EXPECT_EQ(windevsize.iwtop, c.win.top);
         EXPECT_EQ(windevsize.iwleft, c.win.left);
@@ -365,8 +363,8 @@ TEST_F(QzOpen, CloseWaitsForReturnThenDisposes) {
     transcript t = run_console("\n", [] { intplend(); });
     ASSERT_FALSE(t.ended);
     EXPECT_NE(t.out.find(" Ready to close the Quartz plot window\n"), std::string::npos);
-    EXPECT_NE(t.out.find("CR = Return to dispose of the plot"), std::string::npos);
-    EXPECT_TRUE(has_block(t.out, {" Ending QZ context", " The plot window is closed"})) << t.out;
+    EXPECT_NE(t.out.find(expect::kQzClosePrompt), std::string::npos);
+    EXPECT_TRUE(has_block(t.out, {" Ending QZ context", " " + expect::kQzClosed})) << t.out;
     EXPECT_EQ(view.qzwindow, nullptr);
     EXPECT_EQ(view.qzcontext, nullptr);
     Display* d = XOpenDisplay(xvfb_display().c_str());
@@ -393,7 +391,7 @@ TEST_F(QzOpen, RunEndingEarlyDisposesOfTheWindow) {
     t = run_console("", [] { intplend(); });  // end of input at the Return
     EXPECT_TRUE(t.ended);
     EXPECT_EQ(view.qzwindow, nullptr);
-    EXPECT_EQ(t.out.find("The plot window is closed"), std::string::npos);
+    EXPECT_EQ(t.out.find(expect::kQzClosed), std::string::npos);
 }
 
 TEST(QzOpenNoDisplay, OneLineOnStandardErrorAndTheRunGoesOn) {

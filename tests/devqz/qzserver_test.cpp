@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "console_run.h"
+#include "expect_lines.h"
 #include "qzprogram.h"
 #include "xvfb.h"
 
@@ -22,9 +23,7 @@ const char kOpen[] = "10\n\n\n";  // a plot opened: default settings and window 
 const char kClose[] = "20\n\n";   // the plot closed, with its Return
 const double kLimit = 3.0;        // seconds a run may take to end
 
-std::string signal_line(const char* name) {
-    return std::string("tavernolisk: ") + name + " received; the run is ended\n";
-}
+std::string signal_line(const char* name) { return expect::notice(expect::signal_ended(name)); }
 
 // A new folder for the program's settings file, removed with its files afterwards.
 class folder {
@@ -94,7 +93,7 @@ TEST(QzFrozenServer, QuitSignalAndEndOfInputEndTheRunAtOnce) {
         {"9999 with no window open", closed.c_str(), 3, "9999\n", 0, false, 0, ""},
         {"9999 with the window open", opened.c_str(), 2, "9999\n\n", 0, false, 0, ""},
         {"end of input with the window open", opened.c_str(), 2, "", 0, true, 1,
-         "tavernolisk: end of input; the run is ended\n"},
+         expect::notice(expect::kEndOfInput)},
     };
     for (const leave_case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -107,7 +106,7 @@ TEST(QzFrozenServer, QuitSignalAndEndOfInputEndTheRunAtOnce) {
         EXPECT_EQ(p.status(), c.status);
         EXPECT_EQ(p.errors, c.err);
         if (c.status == 0) {
-            EXPECT_NE(p.console.find("SEE YOU LATER"), std::string::npos);
+            EXPECT_TRUE(expect::ends_with(p.console, expect::farewell())) << p.console;
         }
     }
 }
@@ -175,9 +174,7 @@ TEST(QzServerGone, TheNextOpeningTriesTheDisplayAgain) {
     xvfb_stop();
     p.say(kOpen);
     ASSERT_TRUE(p.await(kChoice, 6)) << p.console;
-    EXPECT_EQ(p.errors,
-              "tavernolisk: no display can be opened; the plot window cannot be shown (the plot "
-              "is drawn off-screen)\n");
+    EXPECT_EQ(p.errors, expect::notice(expect::kNoDisplay));
     const size_t last = p.console.rfind("Bounds in pixels");
     ASSERT_NE(last, std::string::npos);
     EXPECT_NE(p.console.find(" |              Full screen|   0 | 900 |   0 |1440 |", last),

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <string>
 
+#include "expect_lines.h"
 #include "qzprogram.h"
 #include "xvfb.h"
 
@@ -139,11 +140,11 @@ TEST(QzSession, WindowShowsFramePlaneAndNetAndSurvivesExposure) {
 
     // Fast quit: the window stays until Return, then goes.
     p.say("9999\n");
-    ASSERT_TRUE(p.await("CR = Return to dispose of the plot", 1)) << p.console;
+    ASSERT_TRUE(p.await(expect::kQzClosePrompt, 1)) << p.console;
     EXPECT_NE(find_window(d, "QZ Fit A4P"), 0u);
     p.say("\n");
     EXPECT_EQ(p.finish(), 0);
-    EXPECT_NE(p.console.find(" The plot window is closed"), std::string::npos);
+    EXPECT_NE(p.console.find(expect::L(expect::kQzClosed)), std::string::npos);
     EXPECT_EQ(p.errors, "");
     // The program leaves without waiting on the server: the window goes soon after.
     bool gone = false;

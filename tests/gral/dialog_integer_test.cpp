@@ -131,7 +131,7 @@ TEST(IntegerDialogue, EndOfInputEndsRun) {
         });
         EXPECT_TRUE(t.ended) << input;
         EXPECT_NE(t.status, 0);
-        EXPECT_NE(t.err.find("end of input"), std::string::npos);
+        EXPECT_NE(t.err.find(expect::kEndOfInput), std::string::npos);
     }
 }
 

@@ -17,10 +17,7 @@ const std::string kHelp =
            " answer Yes    y or Y or 1    ", " answer No     n or N or 0    ",
            " use default   Carriage Return", " @@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@"});
 
-std::string yes_no_prompt(const char* def) {
-    return lines({kDots, " draw frame ?", " Enter (0/1)(n/y)(N/Y)",
-                  " or return for default value or h for help", std::string(" Default = ") + def});
-}
+std::string yes_no_prompt(const char* def) { return dots() + yesno_question("draw frame", def); }
 }  // namespace
 
 TEST(TextDialogue, OneCharacterText) {
@@ -141,8 +138,7 @@ TEST(YesNoDialogue, GivenUnitsShowEveryLineAndDotsOnce) {
     transcript t =
         run_console("?\n\ny\n", [&] { inlogicdef2(ans, ftext<4>("STOP"), 0, 5, 6, ierr); });
     EXPECT_EQ(ans, 1);
-    const std::string q = lines({" STOP ?", " Enter (0/1)(n/y)(N/Y)",
-                                 " or return for default value or h for help", " Default = No "});
+    const std::string q = yesno_question("STOP", "No ");
     std::string help = kHelp;
     help.replace(help.find("inlogicdef "), 11, "inlogicdef2");
     EXPECT_EQ(t.out, kDots + "\n" + q + error_head("inlogicdef2") +
@@ -179,8 +175,7 @@ TEST(TextDialogue, YesNoOnAGivenOutputUnit) {
     EXPECT_EQ(ans, 0);
     EXPECT_EQ(t.out, error_head("inlogicdef2") + error_tail() + expect::frame_head("inlogicdef2") +
                          expect::frame_tail());
-    const std::string q = lines({" STOP ?", " Enter (0/1)(n/y)(N/Y)",
-                                 " or return for default value or h for help", " Default = Yes"});
+    const std::string q = yesno_question("STOP", "Yes");
     EXPECT_EQ(read_file("answers.txt"),
               lines({kDots}) + q + lines({" incorrect answer: x", " ==> WILL ASK QUESTION AGAIN"}) +
                   kHelpBody + q + lines({" New value =  No ", kDots}));

@@ -25,9 +25,7 @@ std::string frame(const std::string& descr) {
 
 // The retry box: the name, the reason when a path was tried, the retry line and the pause.
 std::string retry_box(const std::string& fname, const std::string& reason = "") {
-    return expect::warning_head(kName) + " COULD NOT OPEN FILE " + fname + "\n" +
-           (reason.empty() ? "" : " " + reason + "\n") + " ===> RETRYING\n" + expect::pause() +
-           expect::slash_line();
+    return expect::open_retry(fname, reason) + expect::slash_line();
 }
 
 bool exists(const char* path) {
@@ -149,7 +147,7 @@ TEST(FileOpen, FlagOneStopsTheRunWhenTheFileCannotBeOpened) {
         run_console("\n", [&] { opef2(fname, ftext<45>("color table input"), 20, "old", 1); });
     EXPECT_TRUE(t.ended);
     EXPECT_EQ(t.status, 2);
-    EXPECT_EQ(t.err, "tavernolisk: run stopped\n");
+    EXPECT_EQ(t.err, expect::notice(expect::kRunStopped));
     EXPECT_EQ(t.out,
               frame("color table input") + expect::error_head(kName) +
                   " COULD NOT OPEN FILE absent.txt" + std::string(15, ' ') +
@@ -257,9 +255,8 @@ TEST(FileOpen, PromptWayFailureShowsTypedNameThenOffersIt) {
     const std::string prompt = frame("color table input") + dots +
                                " Enter color table input file name\n"
                                " or return for default value\n";
-    const std::string box = expect::warning_head("opef2      ") + " COULD NOT OPEN FILE none.tbl" +
-                            rep(17, ' ') + "\n No such file or directory\n ===> RETRYING\n" +
-                            expect::pause();
+    const std::string box =
+        expect::open_retry("none.tbl" + rep(17, ' '), "No such file or directory");
     const std::string echo = " New value = none.tbl" + rep(17, ' ') + "\n" + dots;
     EXPECT_EQ(t.out, prompt + " Default = ok.tbl\n" + echo + box + expect::slash_line() + prompt +
                          " Default = none.tbl\n ichar =  32 => use default value\n" + echo + box);

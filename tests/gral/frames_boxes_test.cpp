@@ -90,7 +90,7 @@ TEST(Boxes, ErrorBoxWithPause) {
                             " ***                                     ***",
                             " ***                ERROR                ***",
                             " ***                                     ***", kStars, kStars,
-                            " ===> HIT RETURN TO CONTINUE", kStars}));
+                            kHitReturn, kStars}));
     EXPECT_FALSE(t.ended);
     size_t a = 0;
     for (int i = 0; i < 9; ++i) {  // every header line is 44 characters
@@ -145,5 +145,5 @@ TEST(Boxes, EndOfInputInPauseEndsRun) {
     EXPECT_TRUE(t.ended);
     EXPECT_NE(t.status, 0);
     EXPECT_EQ(t.out, kHitReturn + "\n");
-    EXPECT_NE(t.err.find("end of input"), std::string::npos);
+    EXPECT_NE(t.err.find(expect::kEndOfInput), std::string::npos);
 }

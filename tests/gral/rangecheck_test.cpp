@@ -45,13 +45,13 @@ TEST(RangeCheck, CinvinOutsideAsksToStop) {
     EXPECT_EQ(ierr, 1);
     EXPECT_EQ(v, 36);
     ASSERT_EQ(t.out.substr(0, cinvin_body().size()), cinvin_body());
-    EXPECT_TRUE(has(t.out, " UNRECOVERABLE ERROR =====> QUITTING ADVISED\n"));
-    EXPECT_TRUE(has(t.out, " ENTERING THE TWILIGHT ZONE OF COMPUTING !\n"));
+    EXPECT_TRUE(has(t.out, L(kQuitAdvisedBox)));
+    EXPECT_TRUE(has(t.out, twilight()));
     EXPECT_EQ(t.out.substr(t.out.size() - expect::star_line().size()), expect::star_line());
 
     t = run_console("y\n", [&] { cinvin(v, 1, 35, "ssubplot   ", "subplot nb", ierr); });
     EXPECT_TRUE(t.ended);
-    EXPECT_TRUE(has(t.out, " EXECUTION STOPPED AFTER ERROR\n"));
+    EXPECT_TRUE(has(t.out, L(kStoppedAfterError)));
 }
 
 TEST(RangeCheck, Crevin2WarningResetsToTheBound) {
@@ -76,17 +76,16 @@ TEST(RangeCheck, Crevin2EndingsByGravity) {
         const char* input;
         bool ended;
         float after;
-        const char* marks;  // lines that must appear, separated by '|'
+        std::string marks;  // lines that must appear, separated by '|'
     } cases[] = {
         {1, -5.0f, "\n", false, 0.0f, "ERROR|==> RESET v =        0.000000"},
-        {2, -5.0f, "\n\n", false, 0.0f,
-         "RECOVERABLE ERROR ==> RESUMING EXECUTION ADVISED|RESUMING EXECUTION"},
-        {2, -5.0f, "n\n", true, 0.0f, "EXECUTION STOPPED BY USER|AFTER RECOVERABLE ERROR"},
-        {3, 5.0f, "n\n\n", false, 4.0f, "UNRECOVERABLE ERROR ==> QUITTING ADVISED|TWILIGHT ZONE"},
-        {3, 5.0f, "\n", true, 4.0f, "AFTER UNRECOVERABLE ERROR"},
-        {4, 5.0f, "", true, 5.0f, "EXECUTION STOPPED BY PROGRAM"},
+        {2, -5.0f, "\n\n", false, 0.0f, kResumeAdvised + "|" + L(kResuming)},
+        {2, -5.0f, "n\n", true, 0.0f, kStoppedByUser + "|" + kAfterRecoverable},
+        {3, 5.0f, "n\n\n", false, 4.0f, kQuitAdvised + "|" + twilight()},
+        {3, 5.0f, "\n", true, 4.0f, kAfterUnrecoverable},
+        {4, 5.0f, "", true, 5.0f, kStoppedByProgram},
         {7, 5.0f, "n\n\n", false, 4.0f,
-         " unknown  gravity =            7\n ==> RESET gravity =            3\n|TWILIGHT ZONE"},
+         " unknown  gravity =            7\n ==> RESET gravity =            3\n|" + twilight()},
         {-1, 5.0f, "\n", true, 4.0f, "unknown  gravity =           -1"},
     };
     for (const auto& c : cases) {
@@ -143,12 +142,9 @@ TEST(RangeCheck, CinvinWholeDialogueGoingOn) {
     int v = 36, ierr = 0;
     transcript t =
         run_console("n\n\n", [&] { cinvin(v, 1, 35, "ssubplot   ", "subplot nb", ierr); });
-    EXPECT_EQ(t.out, cinvin_body() + expect::sorryface() +
-                         " UNRECOVERABLE ERROR =====> QUITTING ADVISED\n" +
-                         expect::yesno("STOP", "Yes", "No ") +
-                         " ENTERING THE TWILIGHT ZONE OF COMPUTING !\n"
-                         " THE VALIDITY OF WHAT FOLLOWS IS QUESTIONABLE\n" +
-                         expect::pause() + expect::star_line());
+    EXPECT_EQ(t.out, cinvin_body() + expect::sorryface() + L(kQuitAdvisedBox) +
+                         expect::yesno("STOP", "Yes", "No ") + twilight() + expect::pause() +
+                         expect::star_line());
 }
 
 TEST(RangeCheck, Crevin2WholeDialoguesOfTheQuestions) {
@@ -161,9 +157,8 @@ TEST(RangeCheck, Crevin2WholeDialoguesOfTheQuestions) {
     int ierr = 0, g = 2;
     transcript t =
         run_console("\n\n", [&] { crevin2("red (%)", v, 0.0f, 100.0f, "scolor     ", g, ierr); });
-    EXPECT_EQ(t.out, body + " RECOVERABLE ERROR ==> RESUMING EXECUTION ADVISED\n" +
-                         expect::yesno("RESUME", "Yes", "Yes") + " RESUMING EXECUTION\n" +
-                         expect::pause() + expect::star_line());
+    EXPECT_EQ(t.out, body + L(kResumeAdvised) + expect::yesno("RESUME", "Yes", "Yes") +
+                         L(kResuming) + expect::pause() + expect::star_line());
 
     v = 120.0f;
     g = 4;
@@ -174,8 +169,7 @@ TEST(RangeCheck, Crevin2WholeDialoguesOfTheQuestions) {
     EXPECT_EQ(t.out,
               expect::error_head("crevin     ") + " Problem in subroutine: scolor\n" +
                   " red (%) =      120.000000 outside [        0.000000 ,      100.000000 ]\n" +
-                  expect::sorryface() + " UNRECOVERABLE ERROR\n EXECUTION STOPPED BY PROGRAM\n" +
-                  " Copying the above information\n and sending it to the program author\n" +
-                  " might be helpful\n" + expect::star_line());
-    EXPECT_EQ(t.err, "tavernolisk: run stopped\n");
+                  expect::sorryface() + L("UNRECOVERABLE ERROR") + L(kStoppedByProgram) +
+                  author_note() + expect::star_line());
+    EXPECT_EQ(t.err, notice(kRunStopped));
 }

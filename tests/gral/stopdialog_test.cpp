@@ -12,10 +12,6 @@
 using namespace expect;
 
 namespace {
-std::string question(const char* q, const char* def) {
-    return lines({std::string(" ") + q + " ?", " Enter (0/1)(n/y)(N/Y)",
-                  " or return for default value or h for help", std::string(" Default = ") + def});
-}
 
 // The face as sorryface prints it.
 std::string printed_face() {
@@ -40,23 +36,20 @@ TEST(StopDialogue, RecoverableResumesWithPauseEvenWithoutPauseFlag) {
     iocom.lpause = 0;
     transcript t = run_console("\n\n", [] { errortail01(0); });
     EXPECT_FALSE(t.ended);
-    EXPECT_EQ(t.out,
-              lines({" RECOVERABLE ERROR ====> CAN RESUME EXECUTION", kDots}) +
-                  question("STOP", "No ") +
-                  lines({" New value =  No ", kDots, " RESUMING EXECUTION", kHitReturn, kStars}));
+    EXPECT_EQ(t.out, lines({" RECOVERABLE ERROR ====> CAN RESUME EXECUTION", kDots}) +
+                         yesno_question("STOP", "No ") + lines({" New value =  No ", kDots}) +
+                         L(kResuming) + lines({kHitReturn, kStars}));
 }
 
 TEST(StopDialogue, UnrecoverableVariants) {
     iocom_standard();
     transcript t = run_console("n\n\n", [] { errortail01(1); });
     EXPECT_FALSE(t.ended);
-    EXPECT_EQ(t.out,
-              expect::sorryface() + lines({" UNRECOVERABLE ERROR =====> QUITTING ADVISED", kDots}) +
-                  question("STOP", "Yes") +
-                  lines({" New value =  No ", kDots, " ENTERING THE TWILIGHT ZONE OF COMPUTING !",
-                         " THE VALIDITY OF WHAT FOLLOWS IS QUESTIONABLE", kHitReturn, kStars}));
+    EXPECT_EQ(t.out, expect::sorryface() + lines({" " + kQuitAdvisedBox, kDots}) +
+                         yesno_question("STOP", "Yes") + lines({" New value =  No ", kDots}) +
+                         twilight() + lines({kHitReturn, kStars}));
     t = run_console("n\n\n", [] { errortail01(7); });
-    EXPECT_NE(t.out.find(" RESUMING EXECUTION\n"), std::string::npos);
+    EXPECT_NE(t.out.find(L(kResuming)), std::string::npos);
     EXPECT_EQ(t.out.substr(0, expect::sorryface().size()), expect::sorryface());
 }
 
@@ -65,36 +58,29 @@ TEST(StopDialogue, StopAnswerEndsRun) {
     transcript t = run_console("\n", [] { errortail01(1); });
     EXPECT_TRUE(t.ended);
     EXPECT_EQ(t.status, 2);
-    EXPECT_NE(t.out.find(lines({" New value =  Yes", kDots, " EXECUTION STOPPED AFTER ERROR",
-                                kStars})),
+    EXPECT_NE(t.out.find(lines({" New value =  Yes", kDots, " " + kStoppedAfterError, kStars})),
               std::string::npos);
-    EXPECT_TRUE(ends_with(t.out, lines({" EXECUTION STOPPED AFTER ERROR", kStars})));
-    EXPECT_NE(t.err.find("run stopped"), std::string::npos);
+    EXPECT_TRUE(ends_with(t.out, lines({" " + kStoppedAfterError, kStars})));
+    EXPECT_NE(t.err.find(notice(kRunStopped)), std::string::npos);
 }
 
 TEST(StopDialogue, StopOrResume) {
     iocom_standard();
     transcript t = run_console("\n", [] { errorstop(0); });
     EXPECT_FALSE(t.ended);
-    EXPECT_EQ(t.out, lines({" RECOVERABLE ERROR ==> RESUMING EXECUTION ADVISED", kDots}) +
-                         question("RESUME", "Yes") +
-                         lines({" New value =  Yes", kDots, " RESUMING EXECUTION"}));
+    EXPECT_EQ(t.out, lines({" " + kResumeAdvised, kDots}) + yesno_question("RESUME", "Yes") +
+                         lines({" New value =  Yes", kDots}) + L(kResuming));
     t = run_console("n\n", [] { errorstop(0); });
     EXPECT_TRUE(t.ended);
     EXPECT_EQ(t.status, 2);
-    EXPECT_NE(t.out.find(lines({" EXECUTION STOPPED BY USER", " AFTER RECOVERABLE ERROR", kStars})),
+    EXPECT_NE(t.out.find(lines({" " + kStoppedByUser, " " + kAfterRecoverable, kStars})),
               std::string::npos);
     t = run_console("n\n", [] { errorstop(1); });
     EXPECT_FALSE(t.ended);
-    EXPECT_TRUE(ends_with(t.out, lines({kDots, " ENTERING THE TWILIGHT ZONE OF COMPUTING !",
-                                        " THE VALIDITY OF WHAT FOLLOWS IS QUESTIONABLE",
-                                        " RESUMING EXECUTION"})));
+    EXPECT_TRUE(ends_with(t.out, dots() + twilight() + L(kResuming)));
     t = run_console("\n", [] { errorstop(1); });
     EXPECT_TRUE(t.ended);
-    EXPECT_NE(t.out.find(lines({" EXECUTION STOPPED BY USER", " AFTER UNRECOVERABLE ERROR",
-                                " Copying the above information",
-                                " and sending it to the program author", " might be helpful",
-                                kStars})),
+    EXPECT_NE(t.out.find(L(kStoppedByUser) + L(kAfterUnrecoverable) + author_note() + star_line()),
               std::string::npos);
 }
 
@@ -103,11 +89,8 @@ TEST(StopDialogue, StopByProgramAndOtherGravities) {
     transcript t = run_console("", [] { errorstop(2); });
     EXPECT_TRUE(t.ended);
     EXPECT_EQ(t.status, 2);
-    EXPECT_EQ(t.out,
-              expect::sorryface() +
-                  lines({" UNRECOVERABLE ERROR", " EXECUTION STOPPED BY PROGRAM",
-                         " Copying the above information", " and sending it to the program author",
-                         " might be helpful", kStars}));
+    EXPECT_EQ(t.out, expect::sorryface() + L("UNRECOVERABLE ERROR") + L(kStoppedByProgram) +
+                         author_note() + star_line());
     for (int g : {3, -1}) {
         t = run_console("", [&] { errorstop(g); });
         EXPECT_FALSE(t.ended);
@@ -121,7 +104,7 @@ TEST(StopDialogue, EndOfInputAtQuestionOrPause) {
         transcript t = run_console(input, [] { errortail01(0); });
         EXPECT_TRUE(t.ended);
         EXPECT_EQ(t.status, 1);
-        EXPECT_NE(t.err.find("end of input"), std::string::npos);
+        EXPECT_NE(t.err.find(notice(kEndOfInput)), std::string::npos);
     }
 }
 
@@ -137,12 +120,8 @@ TEST(StopDialogue, BoxBodiesAndFaceOnStandardOutput) {
     });
     ASSERT_TRUE(uclose(30));
     EXPECT_FALSE(t.ended);
-    EXPECT_EQ(t.out,
-              error_head("inintegdef ") + error_tail() +
-                  lines({" UNRECOVERABLE ERROR ==> QUITTING ADVISED"}) +
-                  expect::yesno("STOP", "Yes", "No ") +
-                  lines({" ENTERING THE TWILIGHT ZONE OF COMPUTING !",
-                         " THE VALIDITY OF WHAT FOLLOWS IS QUESTIONABLE", " RESUMING EXECUTION"}));
+    EXPECT_EQ(t.out, error_head("inintegdef ") + error_tail() + L(kQuitAdvised) +
+                         expect::yesno("STOP", "Yes", "No ") + twilight() + L(kResuming));
     const std::string p =
         lines({kDots, " Enter q", " or return for default value", " Default =            0"});
     EXPECT_EQ(read_file("standard.txt"), p + lines({" could not read q", " ==> RETRYING"}) + p +

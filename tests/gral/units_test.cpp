@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "console_run.h"
+#include "expect_lines.h"
 #include "runend.h"
 #include "units.h"
 
@@ -37,7 +38,7 @@ TEST(Units, ConsoleLinesInMemory) {
     EXPECT_EQ(t.out, " hello\n");
     EXPECT_TRUE(t.ended);
     EXPECT_NE(t.status, 0);
-    EXPECT_NE(t.err.find("end of input"), std::string::npos);
+    EXPECT_NE(t.err.find(expect::kEndOfInput), std::string::npos);
 }
 
 namespace {
@@ -267,9 +268,9 @@ TEST(Units, MessagesCarryTheProgramNameSetOnce) {
         ureadline(5, s);
     });
     uprogname("tavernolisk");
-    EXPECT_EQ(t.err, "stereonet: a notice\nstereonet: end of input; the run is ended\n");
+    EXPECT_EQ(t.err, "stereonet: a notice\n" + expect::notice(expect::kEndOfInput, "stereonet"));
     t = run_console("", [] { endrun(2, "run stopped"); });
-    EXPECT_EQ(t.err, "tavernolisk: run stopped\n");
+    EXPECT_EQ(t.err, expect::notice("run stopped"));
 }
 
 namespace {
@@ -486,7 +487,7 @@ TEST(Units, ARecordedSignalStopsConsoleReadsAndTheRunLayerEndsTheRun) {
     EXPECT_EQ(second, "a reply");
     EXPECT_TRUE(t.ended);
     EXPECT_EQ(t.status, 128 + SIGTERM);
-    EXPECT_EQ(t.err, "tavernolisk: SIGTERM received; the run is ended\n");
+    EXPECT_EQ(t.err, expect::notice(expect::signal_ended("SIGTERM")));
 }
 
 namespace {

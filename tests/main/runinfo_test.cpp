@@ -129,7 +129,7 @@ TEST_F(RunInfo, CodeSettingModes) {
         swpinfo(code, 6);
         EXPECT_EQ(code, 3);
     });
-    EXPECT_EQ(t.out, warning_head("swpinfo    ") + L("inter =     6") + L("===> NO ACTION") +
+    EXPECT_EQ(t.out, warning_head("swpinfo    ") + L("inter =     6") + L(expect::kNoAction) +
                          warning_tail());
     t = run_console("3\n", [] {
         int code = 1;
@@ -234,7 +234,7 @@ TEST_F(RunInfo, CodeMenuShownForModesZeroTwoAndFourOnly) {
         swpinfo(code, -1);
         EXPECT_EQ(code, 2);
     });
-    EXPECT_EQ(t.out, warning_head("swpinfo    ") + L("inter =    -1") + L("===> NO ACTION") +
+    EXPECT_EQ(t.out, warning_head("swpinfo    ") + L("inter =    -1") + L(expect::kNoAction) +
                          warning_tail());
     EXPECT_EQ(runinfo2com.ricode, 0);
 }

@@ -18,6 +18,7 @@ namespace {
 
 using expect::dashes;
 using expect::ends_with;
+using expect::farewell;
 using expect::L;
 
 struct menuvalues {
@@ -35,8 +36,7 @@ struct menuvalues {
 std::string main_menu(const menuvalues& v = menuvalues()) {
     std::string file = v.file;
     file.resize(50, ' ');
-    std::string s =
-        L(std::string(43, '@')) + L("@ subroutine tavernolisk") + L("@" + std::string(42, '='));
+    std::string s = expect::main_menu_head();
     s += dashes() + L("PLOT PARAMS") + dashes() + L("plot size = " + v.size) +
          L("open plot file ............10") + L("Modify scale and layout ...11");
     if (v.show13) s += L("Adjust scaling ............13");
@@ -68,8 +68,6 @@ std::string main_menu(const menuvalues& v = menuvalues()) {
     return s;
 }
 
-std::string farewell() { return L("SEE YOU LATER ...") + L("              ... ZANDERVOLKE !"); }
-
 TEST(Session, StartUpBannerMenuAndFastQuit) {
     transcript t = session("\n9999\n");
     EXPECT_EQ(t.status, 0);
@@ -85,19 +83,19 @@ TEST(Session, StartUpBannerMenuAndFastQuit) {
                          L(std::string(43, '@'))),
               std::string::npos);
     // The announcements in start-up order, then the menu.
-    const char* order[] = {"@ subroutine initsio2",
-                           "INITIALISING RUN INFO",
-                           "MAIN PROGRAM:",
-                           "Initializing /anglerad/ block",
-                           "INITIALIZING STEREOGRAPHIC PROJECTION",
-                           "INITIALIZING SCHMIDT PROJECTION",
-                           "INITIALIZING STEREO FRAME",
-                           "@ subroutine scolortable",
-                           "INITIALIZING STEREOPLOT AXIS SYMBOLS",
-                           "INITIALIZING GREAT CIRCLE PARAMETERS",
-                           "@ subroutine tavernolisk"};
+    const std::string order[] = {"@ subroutine initsio2",
+                                 "INITIALISING RUN INFO",
+                                 "MAIN PROGRAM:",
+                                 "Initializing /anglerad/ block",
+                                 expect::kInitStereographic,
+                                 expect::kInitSchmidt,
+                                 expect::kInitFrame,
+                                 "@ subroutine scolortable",
+                                 expect::kInitAxisSymbols,
+                                 expect::kInitGreatCircles,
+                                 "@ subroutine tavernolisk"};
     size_t at = 0;
-    for (const char* item : order) {
+    for (const std::string& item : order) {
         size_t p = t.out.find(item, at);
         ASSERT_NE(p, std::string::npos) << item;
         at = p;
@@ -248,7 +246,7 @@ TEST(Session, EachSettingsCommandAsksItsQuestion) {
         transcript t = session(std::string("\n") + c.input + "9999\n");
         EXPECT_EQ(t.status, 0) << c.line;
         EXPECT_NE(t.out.find(L(c.line)), std::string::npos) << c.line;
-        EXPECT_EQ(count_of(t.out, "@ subroutine tavernolisk"), 2u) << c.line;  // no further reads
+        EXPECT_EQ(count_of(t.out, expect::main_menu_head()), 2u) << c.line;  // no further reads
     }
 }
 
@@ -259,13 +257,10 @@ TEST(Session, SmallCircleCommandsPrintTheirOrientation) {
     transcript t = session("\n400\n" + open_answers("cone.ps") + "500\n20\n\n9999\n");
     EXPECT_EQ(t.status, 0) << t.err;
     // 400 prints after its plot opening, right before the menu.
-    EXPECT_NE(t.out.find(orientation + L(std::string(43, '@')) + L("@ subroutine tavernolisk")),
-              std::string::npos)
-        << t.out;
+    EXPECT_NE(t.out.find(orientation + expect::main_menu_head()), std::string::npos) << t.out;
     EXPECT_NE(t.out.find(orientation + L("intial angle =    90.00") + L("final  angle =   270.00") +
                          L("N.B: initial & final angles from dip") +
-                         L("     lower sphere in [90,270]") + L(std::string(43, '@')) +
-                         L("@ subroutine tavernolisk")),
+                         L("     lower sphere in [90,270]") + expect::main_menu_head()),
               std::string::npos)
         << t.out;
     std::vector<int> p = path_points(read_file("cone.ps"));
@@ -289,8 +284,8 @@ TEST(Session, ScalingCommandAdjustsSubplotOneForEverySizeType) {
 TEST(Session, SettingsMenusOfProjectionSymbolsAndGreatCircles) {
     transcript t = session("\n30\n1\n40\n10\n101\n99\n42\n10\n100\n99\n9999\n");
     EXPECT_EQ(t.status, 0);
-    EXPECT_NE(t.out.find("STEREOGRAPHIC PROJECTION SET UP"), std::string::npos);
-    EXPECT_NE(t.out.find("INITIALIZING WULFF PROJECTION"), std::string::npos);
+    EXPECT_NE(t.out.find(expect::kProjectionMenu), std::string::npos);
+    EXPECT_NE(t.out.find(expect::kInitWulff), std::string::npos);
     EXPECT_NE(t.out.find(L("standard  type =  101")), std::string::npos);
     EXPECT_NE(t.out.find(L("nb of points to draw ..........10 100")), std::string::npos);
 }
@@ -447,7 +442,7 @@ TEST(Session, SecondDrawingOnTheOpenPlotAndCommandTen) {
     EXPECT_EQ(count_of(ps, "Command = 200)"), 1u);
     EXPECT_EQ(count_of(ps, "Command = 10)"), 1u);
     EXPECT_EQ(count_of(ps, "Command = 150)"), 0u);
-    EXPECT_NE(t.out.find("Plot file or window is already opened"), std::string::npos);
+    EXPECT_NE(t.out.find(expect::kPlotAlreadyOpen), std::string::npos);
     // Frame, plane, plane, then frame again for command 10.
     std::vector<int> p = path_points(ps);
     ASSERT_EQ(p.size(), size_t(43 + 2 + 43));
@@ -481,9 +476,9 @@ TEST(Session, QuitConfirmation) {
     for (const char* answer : {"9999", "5"}) {
         t = session(std::string("\n999\n") + answer + "\n9999\n");
         EXPECT_EQ(t.status, 0);
-        EXPECT_EQ(count_of(t.out, "@ subroutine tavernolisk"), 2u) << answer;
+        EXPECT_EQ(count_of(t.out, expect::main_menu_head()), 2u) << answer;
         EXPECT_EQ(count_of(t.out, "@ subroutine intplinit"), 0u) << answer;
-        EXPECT_EQ(count_of(t.out, "SEE YOU LATER"), 1u);
+        EXPECT_EQ(count_of(t.out, farewell()), 1u);
     }
 
     // With a plot open: 999 closes it; a drawing number as the answer draws nothing.
@@ -493,15 +488,15 @@ TEST(Session, QuitConfirmation) {
     std::string ps = read_file("quit.ps");
     EXPECT_EQ(path_points(ps).size(), 44u);
     EXPECT_NE(ps.find("%%EOF"), std::string::npos);
-    EXPECT_EQ(count_of(t.out, "Choose postcript plot file name"), 1u);  // one opening
+    EXPECT_EQ(count_of(t.out, expect::kPsChooseFile), 1u);  // one opening
     expect_plot_renders("quit.ps", 1);
 }
 
 TEST(Session, NoPlotCommandsNineteenAndTwenty) {
     transcript t = session("\n19\n20\n\n9999\n");
     EXPECT_EQ(t.status, 0);
-    EXPECT_EQ(count_of(t.out, "@ subroutine tavernolisk"), 3u);
-    EXPECT_NE(t.out.find("The plot window or file is already closed"), std::string::npos);
+    EXPECT_EQ(count_of(t.out, expect::main_menu_head()), 3u);
+    EXPECT_NE(t.out.find(expect::kPlotAlreadyClosed), std::string::npos);
     EXPECT_EQ(t.out.find("IT IS SUGGESTED TO CLEAR THE PLOT"), std::string::npos);
 }
 
@@ -603,12 +598,12 @@ TEST(Session, QuitAnswersThatAreDrawingNumbersOpenAndDrawNothing) {
     for (const char* answer : {"200", "400", "600", "603"}) {
         transcript t = session(std::string("\n999\n") + answer + "\n9999\n");
         EXPECT_EQ(t.status, 0) << answer << t.err;
-        EXPECT_EQ(count_of(t.out, "Choose postcript plot file name"), 0u) << answer;
-        EXPECT_EQ(count_of(t.out, "@ subroutine tavernolisk"), 2u) << answer;
+        EXPECT_EQ(count_of(t.out, expect::kPsChooseFile), 0u) << answer;
+        EXPECT_EQ(count_of(t.out, expect::main_menu_head()), 2u) << answer;
     }
     transcript t;
     const std::string ps = plot_session("q100.ps", "200\n", "999\n\n100\n9999\n", &t);
-    EXPECT_EQ(count_of(t.out, "Choose postcript plot file name"), 1u);
+    EXPECT_EQ(count_of(t.out, expect::kPsChooseFile), 1u);
     EXPECT_EQ(paths_user_units(ps, 8.0).size(), kFramePaths + 1);
     expect_plot_renders("q100.ps", 1);
 }
@@ -616,7 +611,7 @@ TEST(Session, QuitAnswersThatAreDrawingNumbersOpenAndDrawNothing) {
 TEST(Session, ConfirmedQuitWithAPlotOpenFinishesTheFile) {
     transcript t;
     const std::string ps = plot_session("q999.ps", "200\n", "999\n\n999\n", &t);
-    const size_t closed = t.out.find("The PostScript plot file is closed");
+    const size_t closed = t.out.find(expect::kPsClosed);
     const size_t asked = t.out.find("999 to confirm quit");
     ASSERT_NE(closed, std::string::npos);
     ASSERT_NE(asked, std::string::npos);
@@ -768,7 +763,7 @@ TEST(Session, CloseAndReopen) {
     transcript t = session("\n200\n" + open_answers("first.ps") + "20\n\n19\n20\n\n300\n" +
                            open_answers("second.ps") + "\n9999\n\n");
     EXPECT_EQ(t.status, 0) << t.err;
-    EXPECT_EQ(count_of(t.out, "The plot window or file is already closed"), 1u);
+    EXPECT_EQ(count_of(t.out, expect::kPlotAlreadyClosed), 1u);
     EXPECT_EQ(count_of(t.out, "IT IS SUGGESTED TO CLEAR THE PLOT"), 0u);
     EXPECT_EQ(count_of(read_file("second.ps"), "Command = 300)"), 1u);
     expect_plot_renders("first.ps", 1);
@@ -779,8 +774,8 @@ TEST(Session, NumbersThatNameNoCommand) {
     for (const char* n : {"0", "-7", "99", "604", "12", "1000"}) {
         transcript t = session(std::string("\n") + n + "\n9999\n");
         EXPECT_EQ(t.status, 0) << n;
-        EXPECT_EQ(count_of(t.out, "@ subroutine tavernolisk"), 2u) << n;
-        EXPECT_EQ(count_of(t.out, "Choose postcript plot file name"), 0u) << n;
+        EXPECT_EQ(count_of(t.out, expect::main_menu_head()), 2u) << n;
+        EXPECT_EQ(count_of(t.out, expect::kPsChooseFile), 0u) << n;
     }
 }
 
@@ -804,8 +799,8 @@ TEST(Session, OpeningComesBeforeTheSymbolMenuAndTheNameIsTheChosenFile) {
     transcript t = session("\n100\n" + open_answers("sym.ps") + "\n19\n1\n\n" +
                            open_answers("sym_next.ps") + "10\n\n9999\n\n");
     EXPECT_EQ(t.status, 0) << t.err;
-    const size_t chosen = t.out.find("Choose postcript plot file name");
-    const size_t menu = t.out.find("\n STEREOPLOT AXIS SYMBOLS\n");
+    const size_t chosen = t.out.find(expect::kPsChooseFile);
+    const size_t menu = t.out.find("\n" + L(expect::kAxisSymbolMenu));
     ASSERT_NE(chosen, std::string::npos);
     ASSERT_NE(menu, std::string::npos);
     EXPECT_LT(chosen, menu);

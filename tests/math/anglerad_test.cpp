@@ -9,8 +9,7 @@ namespace {
 void fill() {
     iocom_standard();
     transcript t = run_console("", trigoset);
-    EXPECT_EQ(t.out, expect::frame_head("trigoset   ") +
-                         " Initializing /trig/ block\n Initializing /anglerad/ block\n");
+    EXPECT_EQ(t.out, expect::frame_head("trigoset   ") + expect::angles_init());
 }
 }  // namespace
 

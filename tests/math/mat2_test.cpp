@@ -67,15 +67,15 @@ TEST(Mat2, SingularMatrixBoxThenStopOrGoOn) {
     iocom_standard();
     const float B[4] = {1, 2, 2, 4};  // [[1, 2], [2, 4]]
     float A[4] = {};
-    const std::string body =
-        expect::error_head("minv2d     ") + " det(B) =       0.000    \n" +
-        " b(1,1) =        1.00     b(1,2) =        2.00    \n" +
-        " b(2,1) =        2.00     b(2,2) =        4.00    \n => Cannot Invert B\n";
+    const std::string body = expect::error_head("minv2d     ") + " det(B) =       0.000    \n" +
+                             " b(1,1) =        1.00     b(1,2) =        2.00    \n" +
+                             " b(2,1) =        2.00     b(2,2) =        4.00    \n" +
+                             expect::L(expect::kCannotInvert);
     transcript t = run_console("n\n", [&] { minv2d(A, B); });
     EXPECT_FALSE(t.ended);
     ASSERT_EQ(t.out.substr(0, body.size()), body);
-    EXPECT_NE(t.out.find(" UNRECOVERABLE ERROR ==> QUITTING ADVISED\n"), std::string::npos);
-    EXPECT_NE(t.out.find(" RESUMING EXECUTION\n"), std::string::npos);
+    EXPECT_NE(t.out.find(expect::L(expect::kQuitAdvised)), std::string::npos);
+    EXPECT_NE(t.out.find(expect::L(expect::kResuming)), std::string::npos);
     EXPECT_TRUE(std::isinf(A[0]) && A[0] > 0);  // 4 / 0
     EXPECT_TRUE(std::isinf(A[1]) && A[1] < 0);  // -2 / 0
     EXPECT_TRUE(std::isinf(A[3]) && A[3] > 0);
@@ -86,7 +86,7 @@ TEST(Mat2, SingularMatrixBoxThenStopOrGoOn) {
 
     t = run_console("\n", [&] { minv2d(A, B); });  // the default answer stops
     EXPECT_TRUE(t.ended);
-    EXPECT_NE(t.out.find(" EXECUTION STOPPED BY USER\n"), std::string::npos);
+    EXPECT_NE(t.out.find(expect::L(expect::kStoppedByUser)), std::string::npos);
 }
 
 TEST(Mat2, NaNDeterminantIsNotSingular) {
@@ -100,25 +100,23 @@ TEST(Mat2, SingularMatrixWholeDialogues) {
     iocom_standard();
     const float B[4] = {1, 2, 2, 4};
     float A[4];
-    const std::string box =
-        expect::error_head("minv2d     ") + " det(B) =       0.000    \n" +
-        " b(1,1) =        1.00     b(1,2) =        2.00    \n" +
-        " b(2,1) =        2.00     b(2,2) =        4.00    \n => Cannot Invert B\n" +
-        expect::sorryface() + " UNRECOVERABLE ERROR ==> QUITTING ADVISED\n";
+    const std::string box = expect::error_head("minv2d     ") + " det(B) =       0.000    \n" +
+                            " b(1,1) =        1.00     b(1,2) =        2.00    \n" +
+                            " b(2,1) =        2.00     b(2,2) =        4.00    \n" +
+                            expect::L(expect::kCannotInvert) + expect::sorryface() +
+                            expect::L(expect::kQuitAdvised);
     transcript t = run_console("n\n", [&] { minv2d(A, B); });
     EXPECT_FALSE(t.ended);
-    EXPECT_EQ(t.out, box + expect::yesno("STOP", "Yes", "No ") +
-                         " ENTERING THE TWILIGHT ZONE OF COMPUTING !\n"
-                         " THE VALIDITY OF WHAT FOLLOWS IS QUESTIONABLE\n RESUMING EXECUTION\n");
+    EXPECT_EQ(t.out, box + expect::yesno("STOP", "Yes", "No ") + expect::twilight() +
+                         expect::L(expect::kResuming));
 
     t = run_console("y\n", [&] { minv2d(A, B); });
     EXPECT_TRUE(t.ended);
     EXPECT_EQ(t.status, 2);
-    EXPECT_EQ(t.err, "tavernolisk: run stopped\n");
-    EXPECT_EQ(t.out, box + expect::yesno("STOP", "Yes", "Yes") +
-                         " EXECUTION STOPPED BY USER\n AFTER UNRECOVERABLE ERROR\n" +
-                         " Copying the above information\n and sending it to the program author\n" +
-                         " might be helpful\n" + expect::star_line());
+    EXPECT_EQ(t.err, expect::notice(expect::kRunStopped));
+    EXPECT_EQ(t.out, box + expect::yesno("STOP", "Yes", "Yes") + expect::L(expect::kStoppedByUser) +
+                         expect::L(expect::kAfterUnrecoverable) + expect::author_note() +
+                         expect::star_line());
 }
 
 TEST(Mat2, SingularBoxShowsValuesOutsidePlainRangeInExponentForm) {
@@ -130,11 +128,8 @@ TEST(Mat2, SingularBoxShowsValuesOutsidePlainRangeInExponentForm) {
     EXPECT_EQ(t.out, expect::error_head("minv2d     ") + " det(B) =       0.000    \n" +
                          " b(1,1) =       0.100E+04 b(1,2) =       0.500E-01\n" +
                          " b(2,1) =       0.200E+04 b(2,2) =       0.100    \n" +
-                         " => Cannot Invert B\n" + expect::sorryface() +
-                         " UNRECOVERABLE ERROR ==> QUITTING ADVISED\n" +
-                         expect::yesno("STOP", "Yes", "No ") +
-                         " ENTERING THE TWILIGHT ZONE OF COMPUTING !\n"
-                         " THE VALIDITY OF WHAT FOLLOWS IS QUESTIONABLE\n"
-                         " RESUMING EXECUTION\n");
+                         expect::L(expect::kCannotInvert) + expect::sorryface() +
+                         expect::L(expect::kQuitAdvised) + expect::yesno("STOP", "Yes", "No ") +
+                         expect::twilight() + expect::L(expect::kResuming));
     for (float e : A) EXPECT_FALSE(std::isfinite(e));
 }

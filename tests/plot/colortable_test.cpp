@@ -127,7 +127,7 @@ TEST(ColourTable, OneEntry) {
     EXPECT_EQ(r, 80.0f);
     // An index outside the table in a read-back mode is refused.
     index = 13;
-    EXPECT_NE(out_of("", [&] { scolorrgb(index, name, r, g, b, 3); }).find("===> NO ACTION"),
+    EXPECT_NE(out_of("", [&] { scolorrgb(index, name, r, g, b, 3); }).find(expect::kNoAction),
               std::string::npos);
     // 5: own defaults at full intensity, entries 5 to 12 kept.
     index = 6;
@@ -177,7 +177,7 @@ TEST(ColourTable, TableMenu) {
         " |   2 |  Red     |   50.0 |    0.0 |    0.0 |\n" + dashes() +
         " modify nb of colors ..........100\n modify rgb color content .....200\n"
         " read color table from file ...300\n" +
-        dashes() + " EXIT ..........................99\n" + frame_tail();
+        dashes() + L(expect::kMenuExit) + frame_tail();
     ASSERT_EQ(out.substr(0, menu.size()), menu);
     EXPECT_NE(out.find(" inside  [0,2]"), std::string::npos);
     EXPECT_NE(out.find(" color index ...................10 0\n"), std::string::npos);

@@ -66,7 +66,7 @@ TEST(PlotLife, OtherModesResetScalingsAndColourTable) {
     EXPECT_EQ(plt1blk.us0tocm1(1, 35), 10.0f);
     EXPECT_FLOAT_EQ(plt1blk.ustode1(1, 1, 1), 28.35f);  // subplot 1 composed anew
     EXPECT_FLOAT_EQ(plt1blk.ustode1(1, 1, 2), 0.0f);    // subplot 2 not composed
-    EXPECT_NE(t.out.find(" Initializing /trig/ block\n"), std::string::npos);
+    EXPECT_NE(t.out.find(expect::angles_init()), std::string::npos);
     EXPECT_NE(t.out.find(" INITIALIZING COLOR TABLE:\n"), std::string::npos);
 }
 
@@ -77,7 +77,7 @@ TEST(PlotLife, OpeningAnOpenPlotAndClosingAClosedOneOnlyWarn) {
         ftext<50> name("again.ps");
         plinit(name, 2);
     });
-    EXPECT_EQ(out, warning_box("plinit     ", {"Plot file or window is already opened",
+    EXPECT_EQ(out, warning_box("plinit     ", {expect::kPlotAlreadyOpen,
                                                "==> appending to current plot file/window"}));
     EXPECT_EQ(devrec_log(), "");
     EXPECT_EQ(plt2blk.linewidth, width);
@@ -88,7 +88,7 @@ TEST(PlotLife, OpeningAnOpenPlotAndClosingAClosedOneOnlyWarn) {
     EXPECT_EQ(iocom.lplotopen, 0);
     devrec_clear();
     out = out_of("", [] { plend(); });
-    EXPECT_EQ(out, warning_box("plend      ", {"The plot window or file is already closed"}));
+    EXPECT_EQ(out, warning_box("plend      ", {expect::kPlotAlreadyClosed}));
     EXPECT_EQ(devrec_log(), "");
 }
 
@@ -266,9 +266,7 @@ TEST(PlotLife, OpeningWithOtherModesResetsScalingsAndColours) {
             plinit(name, mode);
         });
         const std::string want =
-            frame_head("trigoset   ") +
-            " Initializing /trig/ block\n Initializing /anglerad/ block\n" +
-            frame_head("splotparam2") +
+            frame_head("trigoset   ") + expect::angles_init() + frame_head("splotparam2") +
             " INITIALIZING PLOT PARAMETERS\n INITIALIZING SUBPLOT SCALING\n  1: CM <-> DE\n"
             "  2: US <-> CM\n     US <-> DE\n" +
             frame_head("ssubplot   ") + " INITIALISING SUBPLOT =  1\n" + frame_head("scolortable") +

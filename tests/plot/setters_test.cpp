@@ -33,7 +33,7 @@ TEST(Setters, ColourIndexResets) {
               warning_box("stextcolor ",
                           {"trying to set color nb =     20", "when max color nb      =     12",
                            "===> RESET color nb    =      7"}) +
-                  warning_box("stextcolor ", {"inter =      6", "===> NO ACTION"}));
+                  warning_box("stextcolor ", {"inter =      6", expect::kNoAction}));
     EXPECT_EQ(v, 7);
     EXPECT_EQ(plt2blk.txtcolor, 4);
     // Shrinking to 4 colours checks the stored fill colour 8 (8 mod 5 = 3).
@@ -133,7 +133,7 @@ TEST(Setters, SymbolTypeModes) {
     out = out_of("9\n", [&] { ssymboltype(v, 6); });
     EXPECT_NE(out.find(" currently stored type =    7\n ready to  store  type =   -5\n"),
               std::string::npos);
-    EXPECT_NE(out.find(warning_box("ssymboltype", {"inter =    6", "===> NO ACTION"})),
+    EXPECT_NE(out.find(warning_box("ssymboltype", {"inter =    6", expect::kNoAction})),
               std::string::npos);
     EXPECT_EQ(plt2blk.symbtype, 7);
 
@@ -173,7 +173,7 @@ TEST(Setters, TextAlignment) {
     EXPECT_NE(out.find("inter =      6"), std::string::npos);
     v = 0;
     EXPECT_EQ(out_of("", [&] { stextalign(v, 6); }),
-              warning_box("stextalign ", {"inter =      6", "===> NO ACTION"}));
+              warning_box("stextalign ", {"inter =      6", expect::kNoAction}));
     EXPECT_EQ(v, 0);
     EXPECT_EQ(out_of("", [&] { stextalign(v, 5); }),
               frame_head("stextalign ") +
@@ -248,7 +248,7 @@ TEST(Setters, LineWidthReachesTheDeviceInDeviceUnits) {
     devrec_clear();
     v = 2000.0f;
     EXPECT_EQ(out_of("", [&] { slinewidth(v, 7); }),
-              warning_box("slinewidth ", {"inter =      7", "===> NO ACTION"}));
+              warning_box("slinewidth ", {"inter =      7", expect::kNoAction}));
     EXPECT_EQ(devrec_log(), "");
     // 0.01 given is reset, 0.01 typed at the menu is taken.
     v = 0.01f;

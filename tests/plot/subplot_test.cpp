@@ -52,7 +52,7 @@ TEST(Subplot, OutOfRangeAsksToStopThenFallsBackToSubplotOne) {
     ASSERT_EQ(out.find(error_head("cinvin     ")), 0u);
     EXPECT_NE(out.find(" subplot nb =           36\n"), std::string::npos);
     EXPECT_NE(out.find(" subroutine: ssubplot\n"), std::string::npos);
-    EXPECT_NE(out.find("THE TWILIGHT ZONE"), std::string::npos);
+    EXPECT_NE(out.find(expect::twilight()), std::string::npos);
     EXPECT_EQ(out.substr(out.size() - kAnnounce.size() - box(2, 1, "").size() - 20),
               kAnnounce + box(2, 1, std::string(20, '\0')));
 

@@ -120,7 +120,7 @@ TEST(Transform, SingularScalingWithAnOpenPlot) {
     const transcript t = set(s, 1, "n\n\n");
     EXPECT_FALSE(t.ended);
     EXPECT_NE(t.out.find(error_head("minv2d     ")), std::string::npos);
-    EXPECT_NE(t.out.find(" => Cannot Invert B\n"), std::string::npos);
+    EXPECT_NE(t.out.find(expect::L(expect::kCannotInvert)), std::string::npos);
     EXPECT_NE(t.out.find("STOP ?"), std::string::npos);
     EXPECT_EQ(stored(1).xy, 2.0f);
     EXPECT_FLOAT_EQ(plt1blk.ustode1(1, 2, 1), 2 * 28.35f);

@@ -79,14 +79,13 @@ TEST(LostSettingsFile, EveryEndingNamesItOnceAndAQuitEndsWithOne) {
                     return count_of(out, kPrompt) == 3 && expect::ends_with(out, kPrompt);
                 };
                 r = run_program_plan(p.path, dir, plan, 30);
-                EXPECT_EQ(count_of(r.out, " ===> SETTINGS NOT SAVED\n"), size_t(c.openings))
+                EXPECT_EQ(count_of(r.out, expect::L(expect::kSettingsNotSaved)), size_t(c.openings))
                     << what;
             }
             EXPECT_TRUE(r.exited) << what;
             EXPECT_EQ(r.status, c.status) << what;
             EXPECT_EQ(r.err, off_screen_lines(p, c.openings) + c.own +
-                                 "tavernolisk: could not write the settings file " +
-                                 settings_name(p) + "; the settings are not saved\n")
+                                 expect::notice(expect::settings_lost(settings_name(p))))
                 << what;
         }
     }
@@ -104,12 +103,9 @@ TEST(LostSettingsFile, ALostPlotOfTheSameRunHasItsOwnLine) {
     const progresult r = run_program_plan(p.path, dir, plan, 30);
     EXPECT_TRUE(r.exited);
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(count_of(r.out, " ===> THE PLOT FILE IS NOT SAVED\n"), 1u);
-    EXPECT_EQ(r.err,
-              "tavernolisk: could not write the settings file vekto7_ini.txt; the settings are not "
-              "saved\n"
-              "tavernolisk: could not write the PostScript plot file net.ps; the plot is not "
-              "saved\n");
+    EXPECT_EQ(count_of(r.out, expect::L(expect::kPlotNotSaved)), 1u);
+    EXPECT_EQ(r.err, expect::notice(expect::settings_lost("vekto7_ini.txt")) +
+                         expect::notice(expect::plot_lost("net.ps")));
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ TEST(PsStop, StopAnswerWithAPlotOpenFinishesThePlotFile) {
         whole_run("\n200\n" + open_answers("stop.ps") + "19\n0\n13\ny\n0\n0\n0\n0\n0\n0\n\n\n",
                   &out, &err);
     EXPECT_NE(status, 0);
-    EXPECT_NE(out.find("Cannot Invert B"), std::string::npos) << out;
+    EXPECT_NE(out.find(expect::kCannotInvert), std::string::npos) << out;
     expect_plot_renders("stop.ps", 2);
 }
 
@@ -75,7 +75,7 @@ TEST(PsExtremeScale, HugeScaleGivesOneClampBoxPerAxisAndAValidPlot) {
     EXPECT_EQ(status, 0) << err;
     EXPECT_EQ(count_of(out, " x in meters ="), 2u) << out;
     EXPECT_EQ(count_of(out, " y in meters ="), 2u);
-    EXPECT_EQ(count_of(out, "Cannot get size of real"), 0u);
+    EXPECT_EQ(count_of(out, expect::kNoRealSize), 0u);
     const std::string ps = read_file("huge.ps");
     EXPECT_EQ(ps.find("NaN"), std::string::npos);
     EXPECT_EQ(ps.find("INF"), std::string::npos);
@@ -97,15 +97,13 @@ TEST(PsWriteFault, FullDiskIsReportedWithTheFileNameAndNoSuccess) {
             whole_run("\n200\n" + open_answers("full.ps") + "600\n601\n20\n\n\n9999\n", &out, &err);
     }
     EXPECT_EQ(status, 1);  // the quit of a run whose plot is lost
-    EXPECT_EQ(err,
-              "tavernolisk: could not write the PostScript plot file full.ps; the plot is not "
-              "saved\n");
-    EXPECT_NE(out.find(" Could not write the PostScript plot file\n full.ps\n"
-                       " ===> THE PLOT FILE IS NOT SAVED\n"),
+    EXPECT_EQ(err, expect::notice(expect::plot_lost("full.ps")));
+    EXPECT_NE(out.find(" Could not write the PostScript plot file\n full.ps\n" +
+                       expect::L(expect::kPlotNotSaved)),
               std::string::npos)
         << out;
-    EXPECT_NE(out.find("The PostScript plot file is not saved"), std::string::npos);
-    EXPECT_EQ(out.find("The PostScript plot file is closed"), std::string::npos);
+    EXPECT_NE(out.find(expect::kPsNotSaved), std::string::npos);
+    EXPECT_EQ(out.find(expect::kPsClosed), std::string::npos);
     EXPECT_EQ(read_file("full.ps"), before);  // the earlier plot of that name is kept
     expect_no_temporary("full.ps");
 }
@@ -119,9 +117,8 @@ TEST(PsWriteFault, FullDiskAtEndOfInputIsReportedOnStandardError) {
         status = whole_run("\n200\n" + open_answers("fulleof.ps") + "600\n601\n", &out, &err);
     }
     EXPECT_NE(status, 0);
-    EXPECT_NE(err.find("end of input"), std::string::npos) << err;
-    EXPECT_NE(err.find("tavernolisk: could not write the PostScript plot file fulleof.ps; the plot "
-                       "is not saved\n"),
+    EXPECT_NE(err.find(expect::kEndOfInput), std::string::npos) << err;
+    EXPECT_NE(err.find(expect::notice(expect::plot_lost("fulleof.ps"))),
               std::string::npos)
         << err;
     EXPECT_EQ(read_file("fulleof.ps"), before);
@@ -231,7 +228,7 @@ TEST(PsOverlay, AFailedOverlayLeavesTheEarlierFileAsItWas) {
         file_size_limit limit(2000);
         whole_run("\n600\n" + settings_open(true, 2, "base.ps") + "20\n\n9999\n", &out, &err);
     }
-    EXPECT_NE(out.find("The PostScript plot file is not saved"), std::string::npos) << out;
+    EXPECT_NE(out.find(expect::kPsNotSaved), std::string::npos) << out;
     EXPECT_EQ(read_file("base.ps"), before);
     expect_no_temporary("base.ps");
     std::remove(kSettings);
@@ -242,8 +239,7 @@ TEST(PsWriteFault, DeviceAsPlotFileIsRefusedAndAskedAgain) {
     std::string out, err;
     int status = whole_run("\n200\n\n/dev/full\n\nafter.ps\n9999\n\n", &out, &err);
     EXPECT_EQ(status, 0) << err;
-    EXPECT_NE(out.find(" COULD NOT OPEN FILE /dev/full\n Not a regular file\n ===> RETRYING\n"),
-              std::string::npos)
+    EXPECT_NE(out.find(expect::open_retry("/dev/full", "Not a regular file")), std::string::npos)
         << out;
     expect_plot_renders("after.ps", 1);
 }
@@ -259,10 +255,10 @@ TEST(PsWriteFault, UnwritableSettingsFileIsReportedAndTheOldOneKeptWhole) {
         whole_run("\n200\nn\n\n\n\n\nset.ps\n9999\n\n", &out, &err);
     }
     EXPECT_EQ(read_file(kSettings), old);
-    EXPECT_NE(out.find(" ***                ERROR                ***\n"), std::string::npos) << out;
+    EXPECT_NE(out.find(expect::error_word()), std::string::npos) << out;
     EXPECT_NE(out.find("Could not write the settings file vekto7_ini.txt"), std::string::npos)
         << out;
-    EXPECT_EQ(out.find("vekto7_ini.txt updated or created"), std::string::npos);
+    EXPECT_EQ(out.find(expect::kPsSettingsWritten), std::string::npos);
     std::remove(kSettings);
 }
 
@@ -306,11 +302,9 @@ TEST(PsWriteFault, AnotherUsersFileInAStickyFolderIsRefusedAndAskedAgain) {
     ASSERT_EQ(chmod("stf/sticky/net.ps", 0666), 0);
     const std::string out = ordinary_user_run("stf", "\n200\n" + open_answers("sticky/net.ps") +
                                                          "\nmine.ps\n20\n\n9999\n");
-    const std::string box = expect::warning_head("opef2      ") +
-                            " COULD NOT OPEN FILE sticky/net.ps\n Operation not permitted\n"
-                            " ===> RETRYING\n" +
-                            expect::pause() + expect::slash_line() +
-                            expect::frame_head("opef2      ") + " OPENING postcript plot FILE\n";
+    const std::string box = expect::open_retry("sticky/net.ps", "Operation not permitted") +
+                            expect::slash_line() + expect::frame_head("opef2      ") +
+                            " OPENING postcript plot FILE\n";
     EXPECT_EQ(count_of(out, box), 1u) << out;
     EXPECT_EQ(read_file("stf/sticky/net.ps"), "earlier\n");
     EXPECT_EQ(folder_names("stf/sticky"), std::vector<std::string>{"net.ps"});
@@ -379,7 +373,7 @@ TEST(PsLongSession, ThousandsOfCommandsPagesAndPlotFilesStayValid) {
     for (int f = 0; f < files; ++f) std::remove(("long_" + std::to_string(f) + ".ps").c_str());
     std::string out, err;
     EXPECT_EQ(whole_run(in, &out, &err), 0) << err;
-    EXPECT_EQ(count_of(out, "@ subroutine tavernolisk"), 3000u + 3000 / 7 + 3000 / 150 + 1);
+    EXPECT_EQ(count_of(out, expect::main_menu_head()), 3000u + 3000 / 7 + 3000 / 150 + 1);
     for (int f = 0; f < files; ++f)
         expect_plot_renders("long_" + std::to_string(f) + ".ps", pages[f]);
 }

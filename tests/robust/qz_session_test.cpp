@@ -26,8 +26,8 @@ TEST(QzStop, StopAnswerWithTheWindowOpenDisposesOfIt) {
     int status =
         whole_run("\n200\n" + qz_open() + "600\n13\ny\n0\n0\n0\n0\n0\n0\n\n\n", &out, &err);
     EXPECT_NE(status, 0);
-    EXPECT_NE(out.find("Cannot Invert B"), std::string::npos) << out;
-    EXPECT_NE(out.find("OPENING QUARTZ WINDOW"), std::string::npos);
+    EXPECT_NE(out.find(expect::kCannotInvert), std::string::npos) << out;
+    EXPECT_NE(out.find(expect::kQzOpening), std::string::npos);
     EXPECT_EQ(view.qzwindow, nullptr);
     EXPECT_EQ(view.qzcontext, nullptr);
 }
@@ -36,7 +36,7 @@ TEST(QzStop, EndOfInputWithTheWindowOpenDisposesOfIt) {
     std::string out, err;
     int status = whole_run("\n200\n" + qz_open() + "19\n0\n400\n", &out, &err);
     EXPECT_NE(status, 0);
-    EXPECT_NE(err.find("end of input"), std::string::npos);
+    EXPECT_NE(err.find(expect::kEndOfInput), std::string::npos);
     EXPECT_EQ(view.qzwindow, nullptr);
 }
 
@@ -62,15 +62,13 @@ TEST(QzWriteFault, UnwritableSettingsFileIsReportedAndTheOldOneKeptWhole) {
         status = whole_run("\n200\nn\n1\n1\n\n\n9999\n\n", &out, &err);
     }
     EXPECT_EQ(status, 1);  // the quit of a run whose settings are lost
-    const std::string lost =
-        "tavernolisk: could not write the settings file wendo1_ini_u.txt; the settings are not "
-        "saved\n";
+    const std::string lost = expect::notice(expect::settings_lost("wendo1_ini_u.txt"));
     EXPECT_TRUE(expect::ends_with(err, lost)) << err;
     EXPECT_EQ(read_file(file), old);
-    EXPECT_NE(out.find(" ***                ERROR                ***\n"), std::string::npos) << out;
+    EXPECT_NE(out.find(expect::error_word()), std::string::npos) << out;
     EXPECT_NE(out.find("Could not write the settings file wendo1_ini_u.txt"), std::string::npos)
         << out;
-    EXPECT_EQ(out.find("wendo1_ini_u.txt updated or created"), std::string::npos);
+    EXPECT_EQ(out.find(expect::kQzSettingsWritten), std::string::npos);
     std::remove(file);
 }
 

@@ -42,7 +42,7 @@ const char kPrompt[] = " Enter your choice\n";
 // Standard error ends with the one line that ends the run (the window program may say before
 // that it draws off-screen).
 void expect_end_line(const std::string& err, const std::string& line, const std::string& what) {
-    EXPECT_EQ(count_of(err, "the run is ended"), 1u) << what << "\n" << err;
+    EXPECT_EQ(count_of(err, expect::kRunIsEnded), 1u) << what << "\n" << err;
     EXPECT_TRUE(expect::ends_with(err, line)) << what << "\n" << err;
 }
 
@@ -80,8 +80,7 @@ void expect_signal_end(const progresult& r, const signalcase& s, const std::stri
     EXPECT_TRUE(r.signalled) << what;
     EXPECT_TRUE(r.exited) << what;
     EXPECT_EQ(r.status, 128 + s.signo) << what;
-    expect_end_line(r.err, std::string("tavernolisk: ") + s.name + " received; the run is ended\n",
-                    what);
+    expect_end_line(r.err, expect::notice(expect::signal_ended(s.name)), what);
 }
 
 // A plot file named plot with a page break; then the main menu waits for a choice, and signal s
@@ -155,16 +154,10 @@ TEST(ConsoleGone, TheRunEndsInOrderWhenItsOutputHasNoReader) {
         progresult r = run_program_plan(p.path, dir, plan, 30);
         EXPECT_TRUE(r.exited) << what;
         EXPECT_EQ(r.status, 1) << what;
-        expect_end_line(r.err,
-                        "tavernolisk: the console output cannot be written (Broken pipe); "
-                        "the run is ended\n",
-                        what);
+        expect_end_line(r.err, expect::notice(expect::console_gone("Broken pipe")), what);
         expect_finished(p, dir, "gone.ps", 2, what);
     }
 }
-
-// The last lines of a run that ended by its quit.
-const char kFarewell[] = " SEE YOU LATER ...\n               ... ZANDERVOLKE !\n";
 
 // Under nohup a signal is ignored when the program starts: it then does not end the run, which
 // goes on to its quit with status 0.
@@ -182,8 +175,8 @@ TEST(SignalIgnoredAtStart, DoesNotEndTheRun) {
             EXPECT_TRUE(r.signalled) << what;
             EXPECT_TRUE(r.exited) << what;
             EXPECT_EQ(r.status, 0) << what << "\n" << r.err;
-            EXPECT_EQ(count_of(r.err, "the run is ended"), 0u) << what << "\n" << r.err;
-            EXPECT_TRUE(expect::ends_with(r.out, kFarewell)) << what;
+            EXPECT_EQ(count_of(r.err, expect::kRunIsEnded), 0u) << what << "\n" << r.err;
+            EXPECT_TRUE(expect::ends_with(r.out, expect::farewell())) << what;
             expect_finished(p, dir, "ignored.ps", 2, what);
         }
 }
@@ -205,10 +198,10 @@ std::string up_to_the_end_time(const std::string& out) {
 std::string not_saved(const std::vector<std::string>& body) {
     std::string s = expect::error_head("psend      ");
     for (const std::string& l : body) s += " " + l + "\n";
-    return s + expect::error_tail() + " The PostScript plot file is not saved\n";
+    return s + expect::error_tail() + expect::L(expect::kPsNotSaved);
 }
 
-const char kClosed[] = " The PostScript plot file is closed\n";
+const std::string kClosed = expect::L(expect::kPsClosed);
 
 // A file-size limit makes the writing of the plot file fail as a full disk does (SIGXFSZ at its
 // default does not end the program): the box, the earlier file byte for byte, no temporary,
@@ -233,15 +226,13 @@ TEST(FileSizeLimit, AWriteBeyondItIsReportedAndTheRunGoesOn) {
     const progresult r = run_program_plan(p.path, dir, plan);
     EXPECT_TRUE(r.exited);
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err,
-              "tavernolisk: could not write the PostScript plot file net.ps; the plot is not "
-              "saved\n");
+    EXPECT_EQ(r.err, expect::notice(expect::plot_lost("net.ps")));
     std::string want = up_to_the_end_time(unlimited.out);
-    want.replace(want.find(kClosed), sizeof kClosed - 1,
+    want.replace(want.find(kClosed), kClosed.size(),
                  not_saved({"Could not write the PostScript plot file", "net.ps",
-                            "===> THE PLOT FILE IS NOT SAVED"}));
+                            expect::kPlotNotSaved}));
     EXPECT_EQ(up_to_the_end_time(r.out), want);
-    EXPECT_TRUE(expect::ends_with(r.out, kFarewell));
+    EXPECT_TRUE(expect::ends_with(r.out, expect::farewell()));
     EXPECT_EQ(read_file(dir + "/net.ps"), earlier);
     EXPECT_EQ(names_in(dir), (std::vector<std::string>{"net.ps", "vekto7_ini.txt"}));
 }
@@ -263,7 +254,7 @@ TEST(KeptPlot, AFolderMadeReadOnlyAfterTheOpeningKeepsTheWholePlot) {
         plan.ordinary_user = true;
         plan.input = "\n200\n" + open_answers("net.ps") + "600\n20\n";
         const auto at_close = [](const std::string& out) {
-            return out.find("Return to close the PostScript file") != std::string::npos;
+            return out.find(expect::kPsClosePrompt) != std::string::npos;
         };
         plan.act_when = at_close;
         plan.act = [&] { chmod(dir.c_str(), 0555); };
@@ -279,12 +270,10 @@ TEST(KeptPlot, AFolderMadeReadOnlyAfterTheOpeningKeepsTheWholePlot) {
         ASSERT_EQ(kept.size(), 1u) << what;
         EXPECT_TRUE(r.exited) << what;
         const std::string lost =
-            "tavernolisk: could not write the PostScript plot file net.ps (Permission denied); "
-            "the plot is kept in " +
-            kept[0] + "\n";
+            expect::notice(expect::plot_kept("net.ps", "Permission denied", kept[0]));
         if (signalled) {
             EXPECT_EQ(r.status, 128 + SIGTERM) << what;
-            EXPECT_EQ(r.err, "tavernolisk: SIGTERM received; the run is ended\n" + lost) << what;
+            EXPECT_EQ(r.err, expect::notice(expect::signal_ended("SIGTERM")) + lost) << what;
         } else {
             EXPECT_EQ(r.status, 1) << what << r.err;
             EXPECT_EQ(r.err, lost) << what;

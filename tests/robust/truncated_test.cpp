@@ -42,7 +42,7 @@ TEST(TruncatedSession, EndOfInputAfterEveryLineEndsTheRunAndFinishesThePlot) {
             progresult r = run_program_file(p.path, dir, joined(lines, k), {}, 20);
             ASSERT_TRUE(r.exited) << what;
             EXPECT_EQ(r.status, 1) << what << "\n" << r.err;
-            EXPECT_NE(r.err.find("end of input"), std::string::npos) << what << "\n" << r.err;
+            EXPECT_NE(r.err.find(expect::kEndOfInput), std::string::npos) << what << "\n" << r.err;
             EXPECT_FALSE(sanitizer_report(r.err)) << what << "\n" << r.err;
             EXPECT_LT(r.seconds, 5.0) << what;
             expect_finished_plots(dir, lines, k, what);

@@ -116,7 +116,7 @@ TEST_F(AxisSymbols, SlipVectors) {
 
     devrec_clear();
     transcript t = run_console("\n", [&] { dspaxfadrn(&az, &dip, &rake, 0); });
-    EXPECT_NE(t.out.find("===> UPSTREAM PROBLEM ?"), std::string::npos);
+    EXPECT_NE(t.out.find(expect::kUpstream), std::string::npos);
     EXPECT_TRUE(devrec_calls().empty());
 }
 
@@ -130,7 +130,7 @@ TEST_F(AxisSymbols, SettingsMenuAndChecks) {
     EXPECT_EQ(dspaxbk.ialt, -1);
     const std::string dash(43, '-');
     const std::string menu =
-        frame_head("sdspaxsymb ") + L(dash) + L("STEREOPLOT AXIS SYMBOLS") +
+        frame_head("sdspaxsymb ") + L(dash) + L(expect::kAxisSymbolMenu) +
         L("Standard  symbol <-> standard hemisphere") +
         L("Alternate symbol <-> opposite hemisphere") + L(dash) + L("currently stored:") +
         L("standard  type =    1") + L("alternate type =   -1") + L("---------------------") +
@@ -197,11 +197,11 @@ TEST_F(AxisSymbols, SymbolSettingsByMode) {
         EXPECT_EQ(s, 1);
         EXPECT_EQ(a, -7);
     });
-    EXPECT_EQ(t.out.find(frame_head("sdspaxsymb ") + L("INITIALIZING STEREOPLOT AXIS SYMBOLS") +
+    EXPECT_EQ(t.out.find(frame_head("sdspaxsymb ") + L(expect::kInitAxisSymbols) +
                          frame_head("sdspaxsymb ")),
               0u)
         << t.out;
-    EXPECT_EQ(count_of(t.out, "\n STEREOPLOT AXIS SYMBOLS\n"), 3u);
+    EXPECT_EQ(count_of(t.out, "\n" + L(expect::kAxisSymbolMenu)), 3u);
     EXPECT_NE(t.out.find("alternate symbol type"), std::string::npos);
     EXPECT_EQ(dspaxbk.istd, 1);
     EXPECT_EQ(dspaxbk.ialt, -7);
@@ -281,7 +281,7 @@ TEST_F(AxisSymbols, SlipVectorsInGeneralPosition) {
     static float az[1001], dip[1001], rake[1001];
     devrec_clear();
     transcript t = run_console("\n", [] { dspaxfadrn(az, dip, rake, 1001); });
-    EXPECT_NE(t.out.find("===> WILL NOT PLOT ALL THE DATA"), std::string::npos);
+    EXPECT_NE(t.out.find(expect::kNotAllData), std::string::npos);
     EXPECT_EQ(recorded_polylines().size(), 1000u);
     EXPECT_EQ(ptblock.np, 1000);
 }

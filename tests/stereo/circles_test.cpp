@@ -150,7 +150,7 @@ TEST_F(Circles, PointCountLimitsOfGreatAndSmallCircles) {
 
     devrec_clear();
     transcript t = run_console("\n", [] { dspscafaph(0.0f, 0.5f, 0.3f, 0.0f, rad(360.0f)); });
-    EXPECT_NE(t.out.find("===> WILL NOT PLOT ALL THE DATA"), std::string::npos);
+    EXPECT_NE(t.out.find(expect::kNotAllData), std::string::npos);
     polyline c = whole_curve();
     EXPECT_EQ(c.x.size(), 1000u);
     EXPECT_NEAR(c.x.front(), c.x.back(), 1e-5);
@@ -159,7 +159,7 @@ TEST_F(Circles, PointCountLimitsOfGreatAndSmallCircles) {
     devrec_clear();
     dspgcbk.ngcpts = 0;
     t = run_console("\n", [&] { dspgcfadn(&az, &dp, 1); });
-    EXPECT_NE(t.out.find("===> UPSTREAM PROBLEM ?"), std::string::npos);
+    EXPECT_NE(t.out.find(expect::kUpstream), std::string::npos);
     EXPECT_EQ(dspgcbk.ngcpts, 1);
     EXPECT_EQ(whole_curve().x.size(), 1u);
 
@@ -183,7 +183,7 @@ TEST_F(Circles, CirclesAndArcsInUserUnits) {
 
     devrec_clear();
     transcript t = run_console("\n", [] { usacircle(0.0f, 0.0f, 1.0f, 0.2f, 0.7f, 10); });
-    EXPECT_NE(t.out.find("===> UPSTREAM PROBLEM ?"), std::string::npos);
+    EXPECT_NE(t.out.find(expect::kUpstream), std::string::npos);
     c = whole_curve();
     ASSERT_EQ(c.x.size(), 1u);
     EXPECT_NEAR(c.x[0], std::cos(0.2), 1e-5);
@@ -215,7 +215,7 @@ TEST_F(Circles, GreatCirclePointCountSettings) {
         sdspgc(np, 5);
         EXPECT_EQ(np, 40);
     });
-    EXPECT_EQ(t.out, frame_head("sdspgc     ") + L("INITIALIZING GREAT CIRCLE PARAMETERS"));
+    EXPECT_EQ(t.out, frame_head("sdspgc     ") + L(expect::kInitGreatCircles));
 
     t = run_console("10\n500\n99\n", [] {
         int np = 0;
@@ -226,7 +226,7 @@ TEST_F(Circles, GreatCirclePointCountSettings) {
     const std::string menu40 = frame_head("sdspgc     ") + L(std::string(43, '-')) +
                                L("      GREAT CIRCLES PARAMETERS: ") + L(std::string(43, '-')) +
                                L("nb of points to draw ..........10 40") + L(std::string(43, '-')) +
-                               L("EXIT ..........................99") + L(std::string(43, '-'));
+                               L(expect::kMenuExit) + L(std::string(43, '-'));
     EXPECT_EQ(t.out.find(menu40), 0u) << t.out;
     EXPECT_NE(t.out.find(L("nb of points to draw ..........10 500")), std::string::npos);
     EXPECT_NE(t.out.find("nb of pts per great circle"), std::string::npos);
@@ -258,14 +258,13 @@ TEST_F(Circles, GreatCircleCountMenuDialogue) {
     });
     EXPECT_EQ(dspgcbk.ngcpts, 1000);
     const std::string dots = L(std::string(42, '.'));
-    const std::string menu40 = frame_head("sdspgc     ") + dashes() +
-                               L("      GREAT CIRCLES PARAMETERS: ") + dashes() +
-                               L("nb of points to draw ..........10 40") + dashes() +
-                               L("EXIT ..........................99") + dashes();
+    const std::string menu40 =
+        frame_head("sdspgc     ") + dashes() + L("      GREAT CIRCLES PARAMETERS: ") + dashes() +
+        L("nb of points to draw ..........10 40") + dashes() + L(expect::kMenuExit) + dashes();
     const std::string ask = dots + L("Enter your choice                        ") +
                             L("or return for default value") + L("Default =           99") + dots;
-    EXPECT_EQ(t.out.find(frame_head("sdspgc     ") + L("INITIALIZING GREAT CIRCLE PARAMETERS") +
-                         menu40 + ask + menu40 + ask),
+    EXPECT_EQ(t.out.find(frame_head("sdspgc     ") + L(expect::kInitGreatCircles) + menu40 + ask +
+                         menu40 + ask),
               0u)
         << t.out;
     EXPECT_NE(t.out.find(L("nb of points to draw ..........10 1000")), std::string::npos);
@@ -315,7 +314,7 @@ TEST_F(Circles, OnePointGreatCircles) {
     dspgcbk.ngcpts = 1;
     const float az = rad(60.0f), dip = rad(40.0f);
     transcript t = run_console("\n", [&] { dspgcfadn(&az, &dip, 1); });
-    EXPECT_NE(t.out.find("===> WILL PLOT ONLY ONE POINT"), std::string::npos);
+    EXPECT_NE(t.out.find(expect::kOnlyOnePoint), std::string::npos);
     std::vector<polyline> p = recorded_polylines();
     ASSERT_EQ(p.size(), 1u);
     ASSERT_EQ(p[0].x.size(), 1u);
@@ -349,7 +348,7 @@ TEST_F(Circles, ArcsAndCirclesInUserUnits) {
     }
     devrec_clear();
     transcript t = run_console("\n", [] { uscircle(0.0f, 0.0f, 1.0f, 1200); });
-    EXPECT_NE(t.out.find("===> WILL NOT PLOT ALL THE DATA"), std::string::npos);
+    EXPECT_NE(t.out.find(expect::kNotAllData), std::string::npos);
     polyline p = joined();
     ASSERT_EQ(p.x.size(), 1000u);
     EXPECT_NEAR(p.x.back(), 1.0, 1e-5);

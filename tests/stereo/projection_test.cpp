@@ -188,15 +188,15 @@ TEST_F(Projection, StartUpAnnouncesProjectionAndSchmidtFamily) {
         sspro(n, 5);
         EXPECT_EQ(n, 4);
     });
-    EXPECT_EQ(t.out, frame_head("sspro      ") + L("INITIALIZING STEREOGRAPHIC PROJECTION") +
+    EXPECT_EQ(t.out, frame_head("sspro      ") + L(expect::kInitStereographic) +
                          L("projection number =    4") +
                          L("projection = Schmidt, retrograde X,Y axis") +
-                         frame_head("sschmidt   ") + L("INITIALIZING SCHMIDT PROJECTION") +
+                         frame_head("sschmidt   ") + L(expect::kInitSchmidt) +
                          L("Azimuthal Equal Area (Lambert,1772)"));
 }
 
 std::string projection_menu(int current) {
-    std::string s = frame_head("sspro      ") + L("STEREOGRAPHIC PROJECTION SET UP") +
+    std::string s = frame_head("sspro      ") + L(expect::kProjectionMenu) +
                     L("(azimuth,plunge) ---> (x,y) in plane") + L(std::string(43, '-'));
     for (const char* row :
          {"          &&&&&&&&&&&&&             ", "           &&&&&&&&&&&              ",
@@ -226,7 +226,7 @@ TEST_F(Projection, MenuChoiceStoresProjectionAndInitialisesItsFamily) {
     EXPECT_EQ(sprojtype.iproj, 1);
     EXPECT_EQ(t.out.find(projection_menu(4)), 0u) << t.out;
     EXPECT_NE(t.out.find("projection number"), std::string::npos);
-    const std::string wulff = frame_head("swulf      ") + L("INITIALIZING WULFF PROJECTION") +
+    const std::string wulff = frame_head("swulf      ") + L(expect::kInitWulff) +
                               L("Inversion or stereographic conformal");
     ASSERT_GE(t.out.size(), wulff.size());
     EXPECT_EQ(t.out.substr(t.out.size() - wulff.size()), wulff);
@@ -244,7 +244,7 @@ TEST_F(Projection, UnknownNumberInSilentModeForcesTheMenu) {
                             L("NO SUCH PROJECTION AVALAIBLE") + error_tail();
     EXPECT_EQ(t.out.find(box), 0u) << t.out;
     EXPECT_NE(t.out.find(projection_menu(7)), std::string::npos);
-    EXPECT_NE(t.out.find("INITIALIZING SCHMIDT PROJECTION"), std::string::npos);
+    EXPECT_NE(t.out.find(expect::kInitSchmidt), std::string::npos);
 }
 
 TEST_F(Projection, UninitialisedProjectionAsksAndProjectsWithTheChoice) {
@@ -277,15 +277,15 @@ TEST_F(Projection, SchmidtDisplayModeWithCapOf90Degrees) {
 }
 
 std::string wulff_init() {
-    return frame_head("swulf      ") + L("INITIALIZING WULFF PROJECTION") +
+    return frame_head("swulf      ") + L(expect::kInitWulff) +
            L("Inversion or stereographic conformal");
 }
 std::string schmidt_init() {
-    return frame_head("sschmidt   ") + L("INITIALIZING SCHMIDT PROJECTION") +
+    return frame_head("sschmidt   ") + L(expect::kInitSchmidt) +
            L("Azimuthal Equal Area (Lambert,1772)");
 }
 std::string sspro_init() {
-    return frame_head("sspro      ") + L("INITIALIZING STEREOGRAPHIC PROJECTION") +
+    return frame_head("sspro      ") + L(expect::kInitStereographic) +
            L("projection number =    4") + L("projection = Schmidt, retrograde X,Y axis");
 }
 
@@ -314,7 +314,7 @@ TEST_F(Projection, ProjectionSettingsByMode) {
         EXPECT_EQ(sprojtype.iproj, c.out) << "mode " << c.mode;
         const std::string family = c.out <= 2 ? wulff_init() : schmidt_init();
         EXPECT_EQ(t.out.compare(0, sspro_init().size(), sspro_init()) == 0, c.init) << c.mode;
-        EXPECT_EQ(count_of(t.out, "STEREOGRAPHIC PROJECTION SET UP"), c.menu ? 1u : 0u) << c.mode;
+        EXPECT_EQ(count_of(t.out, expect::kProjectionMenu), c.menu ? 1u : 0u) << c.mode;
         if (c.menu) {
             char line[40];
             std::snprintf(line, sizeof line, "current projection number = %4d", c.current);

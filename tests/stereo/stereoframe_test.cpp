@@ -182,7 +182,7 @@ TEST_F(Frame, LabelsInTheDirectProjectionAndTheCorners) {
 TEST_F(Frame, FramePointCountBeyondTheBuffer) {
     stefram2.npts = 5000;
     transcript t = run_console("\n", [] { repstereo(); });
-    EXPECT_NE(t.out.find("===> WILL NOT PLOT ALL THE DATA"), std::string::npos);
+    EXPECT_NE(t.out.find(expect::kNotAllData), std::string::npos);
     std::vector<polyline> p = recorded_polylines();
     ASSERT_GE(p.size(), 2u);
     EXPECT_EQ(p[0].x.size() + p[1].x.size() - 1, 1000u);  // two chunks sharing a point
@@ -226,7 +226,7 @@ TEST_F(Frame, LabelSettingsByMode) {
                          frame_head("srepstereon") + dashes() +
                          L("STEREO FRAME NUMBER OF POINT:              ") + dashes() +
                          L("nb of points to draw ..........10   200") + dashes() +
-                         L("EXIT ..........................99") + frame_tail()),
+                         L(expect::kMenuExit) + frame_tail()),
               0u)
         << t.out;
     EXPECT_EQ(stefram2.npts, 300);
@@ -234,7 +234,7 @@ TEST_F(Frame, LabelSettingsByMode) {
 
 TEST_F(Frame, FrameMenuReachesLabelsAndTicks) {
     transcript t = run_console("3\n3\n1\n99\n30\nn\n99\n", [] { srepstereo0(4); });
-    EXPECT_EQ(t.out.find(frame_head("srepstereo0") + L("INITIALIZING STEREO FRAME") +
+    EXPECT_EQ(t.out.find(frame_head("srepstereo0") + L(expect::kInitFrame) +
                          frame_head("srepstereo0") + dashes() + L("STEREO FRAME PARAMETERS") +
                          dashes() + L("position   :     label     :?:command") +
                          L(" X axis     :North          :T:..1") +
@@ -246,7 +246,7 @@ TEST_F(Frame, FrameMenuReachesLabelsAndTicks) {
                          L("nb of points to draw ..........10     200") +
                          L("draw axis......................20 T") +
                          L("draw tics......................30 T") + dashes() +
-                         L("EXIT ..........................99") + frame_tail()),
+                         L(expect::kMenuExit) + frame_tail()),
               0u)
         << t.out;
     EXPECT_EQ(stefram2.llabel[2], 1);

@@ -57,12 +57,15 @@ inline std::string name_field(const std::string& name) {
     return f;
 }
 
+// The line of an error box's head that says ERROR.
+inline std::string error_word() {
+    return " *** " + rep(15, ' ') + "ERROR" + rep(15, ' ') + " ***\n";
+}
 // Error and warning box heads naming a routine (name as passed, 11 characters).
 inline std::string error_head(const std::string& name) {
     const std::string side = " ***" + rep(37, ' ') + "***\n";
     return star_line() + star_line() + side + " *** " + name_field(name) + " ***\n" + side +
-           " *** " + rep(15, ' ') + "ERROR" + rep(15, ' ') + " ***\n" + side + star_line() +
-           star_line();
+           error_word() + side + star_line() + star_line();
 }
 inline std::string warning_head(const std::string& name) {
     return slash_line() + " /// " + name_field(name) + " ///\n /// " + rep(14, ' ') + "WARNING" +
@@ -131,12 +134,16 @@ inline std::string echo12(const std::string& v) {
     return " New value =  " + rj(v, 12) + "\n" + dots();
 }
 
+// A yes/no question as it is asked (without the dotted line before it): the question and the
+// default word ("Yes" or "No ").
+inline std::string yesno_question(const std::string& question, const std::string& dflt) {
+    return " " + question + " ?\n Enter (0/1)(n/y)(N/Y)\n" +
+           " or return for default value or h for help\n Default = " + dflt + "\n";
+}
 // A yes/no question answered once: question, default and answer words ("Yes" or "No ").
 inline std::string yesno(const std::string& question, const std::string& dflt,
                          const std::string& answer) {
-    return dots() + " " + question + " ?\n Enter (0/1)(n/y)(N/Y)\n" +
-           " or return for default value or h for help\n Default = " + dflt +
-           "\n New value =  " + answer + "\n" + dots();
+    return dots() + yesno_question(question, dflt) + " New value =  " + answer + "\n" + dots();
 }
 // inintegdef: value v taken.
 inline std::string int_def(const std::string& q, int def, int v) {
@@ -178,6 +185,112 @@ inline std::string menu_choice() {
     return dots() + " Enter " + lj("your choice", 35) + "\n or return for default value\n" +
            " Default =           99\n" + dots();
 }
+
+// The program's own texts that the tests of several files look for, each written once here: a
+// changed text is edited here and the transcripts are regenerated. A text is given without the
+// leading blank of its console line (L makes the line).
+
+// How a run ends: the farewell after the end-of-run frame of a quit, and the lines on standard
+// error (notice: the program's name, ": ", the text and a newline).
+inline std::string farewell() {
+    return L("SEE YOU LATER ...") + L("              ... ZANDERVOLKE !");
+}
+inline std::string notice(const std::string& text, const std::string& program = "tavernolisk") {
+    return program + ": " + text + "\n";
+}
+inline const std::string kRunIsEnded = "the run is ended";
+inline const std::string kEndOfInput = "end of input; " + kRunIsEnded;
+inline std::string signal_ended(const std::string& name) {
+    return name + " received; " + kRunIsEnded;
+}
+inline std::string console_gone(const std::string& reason) {
+    return "the console output cannot be written (" + reason + "); " + kRunIsEnded;
+}
+inline const std::string kRunStopped = "run stopped";
+// The lines of the files a run could not save, written as it ends.
+inline std::string plot_lost(const std::string& file) {
+    return "could not write the PostScript plot file " + file + "; the plot is not saved";
+}
+inline std::string plot_kept(const std::string& file, const std::string& reason,
+                             const std::string& kept) {
+    return "could not write the PostScript plot file " + file + " (" + reason +
+           "); the plot is kept in " + kept;
+}
+inline std::string settings_lost(const std::string& file) {
+    return "could not write the settings file " + file + "; the settings are not saved";
+}
+
+// The stop dialogues: the advice before the question, the lines after the answer, and the note
+// of a stop after an unrecoverable error.
+inline const std::string kResumeAdvised = "RECOVERABLE ERROR ==> RESUMING EXECUTION ADVISED";
+inline const std::string kQuitAdvised = "UNRECOVERABLE ERROR ==> QUITTING ADVISED";
+inline const std::string kQuitAdvisedBox = "UNRECOVERABLE ERROR =====> QUITTING ADVISED";
+inline const std::string kResuming = "RESUMING EXECUTION";
+inline std::string twilight() {
+    return L("ENTERING THE TWILIGHT ZONE OF COMPUTING !") +
+           L("THE VALIDITY OF WHAT FOLLOWS IS QUESTIONABLE");
+}
+inline const std::string kStoppedByUser = "EXECUTION STOPPED BY USER";
+inline const std::string kAfterRecoverable = "AFTER RECOVERABLE ERROR";
+inline const std::string kAfterUnrecoverable = "AFTER UNRECOVERABLE ERROR";
+inline const std::string kStoppedAfterError = "EXECUTION STOPPED AFTER ERROR";
+inline const std::string kStoppedByProgram = "EXECUTION STOPPED BY PROGRAM";
+inline std::string author_note() {
+    return L("Copying the above information") + L("and sending it to the program author") +
+           L("might be helpful");
+}
+
+// The main menu's frame head.
+inline std::string main_menu_head() { return frame_head("tavernolisk"); }
+// The box of a file that could not be opened, up to its pause: the name as shown, the system's
+// reason when a path was tried.
+inline std::string open_retry(const std::string& name, const std::string& reason = "") {
+    return warning_head("opef2      ") + " COULD NOT OPEN FILE " + name + "\n" +
+           (reason.empty() ? "" : " " + reason + "\n") + " ===> RETRYING\n" + pause();
+}
+// The announcement of the angle constants.
+inline std::string angles_init() {
+    return L("Initializing /trig/ block") + L("Initializing /anglerad/ block");
+}
+
+// Boxes and menu lines of several libraries.
+inline const std::string kNoAction = "===> NO ACTION";  // an unknown inter
+inline const std::string kMenuExit = "EXIT ..........................99";
+inline const std::string kNotAllData = "===> WILL NOT PLOT ALL THE DATA";  // too many points
+inline const std::string kOnlyOnePoint = "===> WILL PLOT ONLY ONE POINT";
+inline const std::string kUpstream = "===> UPSTREAM PROBLEM ?";    // no point at all
+inline const std::string kCannotInvert = "=> Cannot Invert B";     // minv2d's box
+inline const std::string kNoRealSize = "Cannot get size of real";  // a field for a NaN
+inline const std::string kPlotAlreadyOpen = "Plot file or window is already opened";
+inline const std::string kPlotAlreadyClosed = "The plot window or file is already closed";
+
+// The start-up announcements of the stereonet settings.
+inline const std::string kInitStereographic = "INITIALIZING STEREOGRAPHIC PROJECTION";
+inline const std::string kInitSchmidt = "INITIALIZING SCHMIDT PROJECTION";
+inline const std::string kInitWulff = "INITIALIZING WULFF PROJECTION";
+inline const std::string kProjectionMenu = "STEREOGRAPHIC PROJECTION SET UP";
+inline const std::string kInitFrame = "INITIALIZING STEREO FRAME";
+inline const std::string kInitAxisSymbols = "INITIALIZING STEREOPLOT AXIS SYMBOLS";
+inline const std::string kAxisSymbolMenu = "STEREOPLOT AXIS SYMBOLS";
+inline const std::string kInitGreatCircles = "INITIALIZING GREAT CIRCLE PARAMETERS";
+
+// The PostScript device's lines.
+inline const std::string kPsSettingsWritten = "vekto7_ini.txt updated or created";
+inline const std::string kPsChooseFile = "Choose postcript plot file name";
+inline const std::string kPsClosePrompt = "CR = Return to close the PostScript file";
+inline const std::string kPsClosed = "The PostScript plot file is closed";
+inline const std::string kPsNotSaved = "The PostScript plot file is not saved";
+inline const std::string kPlotNotSaved = "===> THE PLOT FILE IS NOT SAVED";
+// Either device's settings box of a file it could not write.
+inline const std::string kSettingsNotSaved = "===> SETTINGS NOT SAVED";
+
+// The window device's lines.
+inline const std::string kQzSettingsWritten = "wendo1_ini_u.txt updated or created";
+inline const std::string kQzOpening = "OPENING QUARTZ WINDOW";
+inline const std::string kQzClosePrompt = "CR = Return to dispose of the plot";
+inline const std::string kQzClosed = "The plot window is closed";
+inline const std::string kNoDisplay =
+    "no display can be opened; the plot window cannot be shown (the plot is drawn off-screen)";
 
 // Counting and searching in console text.
 

@@ -45,6 +45,39 @@ std::vector<std::string> transcript_names() {
     return v;
 }
 
+// Where got first differs from want, line by line: the line's number, two equal lines before
+// it, the differing lines of each side from there (a few at most) and the equal line after them.
+std::string first_difference(const std::string& got, const std::string& want) {
+    const std::vector<std::string> g = expect::lines_of(got), w = expect::lines_of(want);
+    size_t i = 0;
+    while (i < g.size() && i < w.size() && g[i] == w[i]) ++i;
+    std::string s = "first difference at line " + std::to_string(i + 1) + " (" +
+                    std::to_string(w.size()) + " lines expected, " + std::to_string(g.size()) +
+                    " got)\n";
+    if (i == g.size() && i == w.size()) return s + "the texts differ only in their last newline\n";
+    auto same = [&](size_t k) { return k < g.size() && k < w.size() && g[k] == w[k]; };
+    auto row = [](size_t k, const char* mark, const std::string& line) {
+        const std::string num = std::to_string(k + 1);
+        return std::string(num.size() < 6 ? 6 - num.size() : 0, ' ') + num + mark + line + "\n";
+    };
+    constexpr size_t kShown = 8;
+    size_t end = i;
+    while (end < i + kShown && end < std::max(g.size(), w.size()) && !same(end)) ++end;
+    for (size_t k = i >= 2 ? i - 2 : 0; k < i; ++k) s += row(k, "   ", w[k]);
+    for (size_t k = i; k < end; ++k) s += k < w.size() ? row(k, " - ", w[k]) : "";
+    if (i == w.size()) s += "       - (no more lines)\n";
+    for (size_t k = i; k < end; ++k) s += k < g.size() ? row(k, " + ", g[k]) : "";
+    if (i == g.size()) s += "       + (no more lines)\n";
+    if (same(end)) s += row(end, "   ", w[end]);
+    if (i < g.size() && i < w.size()) {
+        std::string a = g[i], b = w[i];
+        while (!a.empty() && a.back() == ' ') a.pop_back();
+        while (!b.empty() && b.back() == ' ') b.pop_back();
+        if (a == b) s += "(the first lines differ in their trailing blanks)\n";
+    }
+    return s;
+}
+
 bool regenerating() {
     const char* r = std::getenv("TAV_REGENERATE");
     return r && std::string(r) == "1";
@@ -93,14 +126,18 @@ TEST_P(TAV_TRANSCRIPT_SUITE, ConsoleMatchesExactly) {
         GTEST_SKIP() << "wrote " << out_path << " and " << err_path;
     }
     const char* const again =
-        "\nIf the change is intended, write the expected files anew with "
-        "TAV_REGENERATE=1 ctest -R Transcript and review the difference.";
-    EXPECT_EQ(out, read_file(out_path)) << "console output differs from " << out_path << again;
+        "If the change is intended, write the expected files anew with "
+        "TAV_REGENERATE=1 ctest -R Transcript and review the difference.\n";
+    const std::string want_out = read_file(out_path);
+    if (out != want_out)
+        ADD_FAILURE() << "console output differs from " << out_path << "\n"
+                      << again << first_difference(out, want_out);
     const std::string want_ending = read_file(err_path);
     if (want_ending.empty())
-        ADD_FAILURE() << err_path << " is missing: it holds how the run ends" << again;
-    else
-        EXPECT_EQ(ending, want_ending) << "the run ends otherwise than " << err_path << again;
+        ADD_FAILURE() << err_path << " is missing: it holds how the run ends\n" << again;
+    else if (ending != want_ending)
+        ADD_FAILURE() << "the run ends otherwise than " << err_path << "\n"
+                      << again << first_difference(ending, want_ending);
 }
 
 INSTANTIATE_TEST_SUITE_P(Session, TAV_TRANSCRIPT_SUITE, ::testing::ValuesIn(transcript_names()),
