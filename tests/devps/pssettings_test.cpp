@@ -103,8 +103,7 @@ TEST_F(PsSettings, DamagedFilesAreReplaced) {
     const std::string cases[] = {
         "",                  // empty file
         "\n",                // empty record
-        "  F",               // cut short
-        "  F   1 P    ",     // flavour column missing
+        "  X",               // short, and not a logical value
         "  X   1 P    2\n",  // not a logical value
         "  F   a P    2\n",  // letters in the copies
         "  F   1 P   2x\n",  // letters in the flavour
@@ -119,7 +118,8 @@ TEST_F(PsSettings, DamagedFilesAreReplaced) {
     }
 }
 
-// Blanks in the number fields are ignored; the separating columns are not read.
+// Blanks in the number fields are ignored; the separating columns are not read. A record shorter
+// than 14 characters is read filled with blanks.
 TEST_F(PsSettings, RecordColumns) {
     struct {
         const char* record;
@@ -136,6 +136,15 @@ TEST_F(PsSettings, RecordColumns) {
         {"x Fx  1xP  x 2", true, 0, 1, "P  ", 2},
         {"  F   1 P    0", true, 0, 1, "P  ", 2},
         {"  F   1 P   -1", true, 0, 1, "P  ", 2},
+        {"  T   3 LA4 3", true, 1, 3, "LA4", 3},  // the flavour one column early
+        {"  F   1 P    ", true, 0, 1, "P  ", 2},  // no flavour column
+        {"  T   2 LUS", true, 1, 2, "LUS", 2},
+        {" .t  12", true, 1, 12, "   ", 2},
+        {"  F", true, 0, 0, "   ", 2},
+        {"", false, 0, 0, "", 0},
+        {"   ", false, 0, 0, "", 0},
+        {"  Y   1 P", false, 0, 0, "", 0},
+        {"  T   a", false, 0, 0, "", 0},
         {"    1 1 P    2", false, 0, 0, "", 0},
         {"  F  1- P    2", false, 0, 0, "", 0},
         {"  F   + P    2", false, 0, 0, "", 0},
