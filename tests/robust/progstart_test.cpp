@@ -27,7 +27,11 @@ TEST(ProgramStart, AChildThatCannotStartFailsItsTestWithTheReason) {
     write_file("plain.txt", "not a program\n");
     ASSERT_EQ(chmod("plain.txt", 0644), 0);
     const std::string shut = fresh_dir("shut_");
-    ASSERT_EQ(chmod(shut.c_str(), 0), 0);  // no user enters it, though the super-user may
+    // No user enters it: the super-user, who opens the streams there, runs the program as one
+    // that cannot; any other user cannot open them.
+    ASSERT_EQ(chmod(shut.c_str(), 0), 0);
+    const char* shut_reason = geteuid() == 0 ? "enter its folder: Permission denied"
+                                             : "open its standard streams: Permission denied";
     struct {
         std::string program, dir;
         bool ordinary_user;
@@ -35,7 +39,7 @@ TEST(ProgramStart, AChildThatCannotStartFailsItsTestWithTheReason) {
     } cases[] = {
         {program, "no_such_folder", false, "open its standard streams: No such file or directory"},
         {absolute("plain.txt"), ".", false, "run the program: Permission denied"},
-        {program, shut, true, "enter its folder: Permission denied"},
+        {program, shut, true, shut_reason},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.program + " in " + c.dir);
