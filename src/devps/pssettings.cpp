@@ -81,13 +81,15 @@ pssettings_t pssettings_default() {
 }
 
 bool pssettings_parse(ctext record, pssettings_t& s) {
-    if (record.n < 14) return false;
+    // Read as a formatted read reads it: a record shorter than its columns is filled with blanks.
+    const ftext<14> rec(record);
     pssettings_t r = s;
     // Columns 1, 4, 8 and 12 separate the fields and are skipped whatever they hold.
-    if (!read_logical(record.span(2, 3), r.overlay)) return false;
-    if (!read_integer(record.span(5, 7), r.ncopies)) return false;
-    r.layout = record.span(9, 11);
-    if (!read_integer(record.span(13, 14), r.flavour)) return false;
+    const ctext f = rec;
+    if (!read_logical(f.span(2, 3), r.overlay)) return false;
+    if (!read_integer(f.span(5, 7), r.ncopies)) return false;
+    r.layout = f.span(9, 11);
+    if (!read_integer(f.span(13, 14), r.flavour)) return false;
     if (r.flavour < 1 || r.flavour > 3) r.flavour = 2;
     s = r;
     return true;

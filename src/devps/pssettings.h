@@ -14,8 +14,8 @@ struct pssettings_t {
 // The defaults: no overlay, 1 copy, portrait, NeWS.
 pssettings_t pssettings_default();
 
-// Reads the 14-column record; false when it is unreadable (s is then unchanged).
-// A flavour outside 1..3 becomes 2.
+// Reads the 14-column record, a shorter one filled with blanks; false when it is unreadable (s is
+// then unchanged). A flavour outside 1..3 becomes 2.
 bool pssettings_parse(ctext record, pssettings_t& s);
 
 // The record of the settings, 14 characters.

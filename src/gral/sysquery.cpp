@@ -1,7 +1,9 @@
-// System queries from Linux information (uname, /proc/cpuinfo, cpufreq, getlogin, local clock).
+// System queries from Linux information (uname, /proc/cpuinfo, cpufreq, getlogin, the password
+// database, local clock).
 #include "sysquery.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/time.h>
 #include <sys/utsname.h>
 #include <unistd.h>
@@ -13,6 +15,7 @@
 #include <cstring>
 #include <ctime>
 #include <fstream>
+#include <vector>
 #include <sstream>
 
 #include "fields.h"
@@ -73,6 +76,21 @@ bool machine_login(std::string& name) {
     const char* s = getlogin();
     if (!s) return false;
     name = s;
+    return true;
+}
+
+// The real user's entry in the password database, read into a buffer of the size the system
+// suggests, grown while the entry does not fit.
+bool machine_passwd(std::string& name) {
+    const long suggested = sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buf(suggested > 0 ? size_t(suggested) : 1024);
+    struct passwd pw, *found = nullptr;
+    int err;
+    while ((err = getpwuid_r(getuid(), &pw, buf.data(), buf.size(), &found)) == ERANGE &&
+           buf.size() < (size_t(1) << 20))
+        buf.resize(buf.size() * 2);
+    if (err != 0 || !found || !found->pw_name) return false;
+    name = found->pw_name;
     return true;
 }
 
@@ -393,8 +411,16 @@ void hostname(vtext text) {
 
 void username(vtext text) {
     text.blank();
-    std::string name;
-    if ((g_answers.login ? g_answers.login : machine_login)(name)) text.assign(name);
+    // The login record where there is one; without it (containers, su, cron, remote shells)
+    // the password database names the real user.
+    for (auto query : {g_answers.login ? g_answers.login : machine_login,
+                       g_answers.passwd ? g_answers.passwd : machine_passwd}) {
+        std::string name;
+        if (query(name) && !name.empty()) {
+            text.assign(name);
+            return;
+        }
+    }
 }
 
 namespace {
@@ -467,7 +493,7 @@ void sys_fixed_answers() {
         n = "testhost";
         return true;
     };
-    a.login = [](std::string& n) {
+    a.login = a.passwd = [](std::string& n) {
         n = "tester";
         return true;
     };

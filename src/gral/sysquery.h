@@ -9,7 +9,7 @@
 void hardinfo(vtext text);   // processor and clock, "Core-i5-2.4GHz"; whole text filled
 void osversion(vtext text);  // system version, "MacOS6.1.0"; whole text filled
 void hostname(vtext text);   // host name, "Macintosh" when the query fails; whole text filled
-void username(vtext text);   // login name, blanks when there is none; whole text filled
+void username(vtext text);   // user name (login record, else password database, else blanks)
 void c8time(vtext text);     // "hh:mm:ss" in the first 8 characters (at least 8)
 void c10date(vtext text);    // "yyyy-mm-dd" in the first 10 characters (at least 10)
 
@@ -25,7 +25,9 @@ struct sysanswers {
     // "sys2", "sys3", "sysv"): returns 0 and sets response when it answers, non-zero otherwise.
     int (*gestalt)(const char* selector, int& response) = nullptr;
     bool (*host)(std::string& name) = nullptr;   // false: the query failed
-    bool (*login)(std::string& name) = nullptr;  // false: there is no login name
+    bool (*login)(std::string& name) = nullptr;  // the login record's; false: there is none
+    // The name of the real user id in the password database; false: there is none.
+    bool (*passwd)(std::string& name) = nullptr;
     void (*clock)(systime& t) = nullptr;         // the current local time
 };
 
@@ -35,7 +37,7 @@ void sys_set_answers(const sysanswers& answers);
 void sys_reset_answers();
 // Fixes the clock at the given local time; the other answers stay as they are.
 void sys_fixed_time(const systime& t);
-// Fixes every answer: 2012-05-14 09:05:07, host "testhost", login "tester", processor
+// Fixes every answer: 2012-05-14 09:05:07, host "testhost", user "tester", processor
 // "Core-i5-2.4GHz", system "MacOSX.6.8".
 void sys_fixed_answers();
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <string>
@@ -103,8 +104,7 @@ TEST_F(PsSettings, DamagedFilesAreReplaced) {
     const std::string cases[] = {
         "",                  // empty file
         "\n",                // empty record
-        "  F",               // cut short
-        "  F   1 P    ",     // flavour column missing
+        "  X",               // short, and not a logical value
         "  X   1 P    2\n",  // not a logical value
         "  F   a P    2\n",  // letters in the copies
         "  F   1 P   2x\n",  // letters in the flavour
@@ -119,7 +119,8 @@ TEST_F(PsSettings, DamagedFilesAreReplaced) {
     }
 }
 
-// Blanks in the number fields are ignored; the separating columns are not read.
+// Blanks in the number fields are ignored; the separating columns are not read. A record shorter
+// than 14 characters is read filled with blanks.
 TEST_F(PsSettings, RecordColumns) {
     struct {
         const char* record;
@@ -136,6 +137,15 @@ TEST_F(PsSettings, RecordColumns) {
         {"x Fx  1xP  x 2", true, 0, 1, "P  ", 2},
         {"  F   1 P    0", true, 0, 1, "P  ", 2},
         {"  F   1 P   -1", true, 0, 1, "P  ", 2},
+        {"  T   3 LA4 3", true, 1, 3, "LA4", 3},  // the flavour one column early
+        {"  F   1 P    ", true, 0, 1, "P  ", 2},  // no flavour column
+        {"  T   2 LUS", true, 1, 2, "LUS", 2},
+        {" .t  12", true, 1, 12, "   ", 2},
+        {"  F", true, 0, 0, "   ", 2},
+        {"", false, 0, 0, "", 0},
+        {"   ", false, 0, 0, "", 0},
+        {"  Y   1 P", false, 0, 0, "", 0},
+        {"  T   a", false, 0, 0, "", 0},
         {"    1 1 P    2", false, 0, 0, "", 0},
         {"  F  1- P    2", false, 0, 0, "", 0},
         {"  F   + P    2", false, 0, 0, "", 0},
@@ -293,6 +303,45 @@ TEST_F(PsSettings, UnwritableFileIsReportedAndTheOpeningGoesOn) {
     EXPECT_EQ(temporaries_of(".", kFile), lines{});
     EXPECT_EQ(file_lines("plot.ps")[0], "%!");
     expect_gs_pages("plot.ps", 0);
+}
+
+// A settings file name that is a symbolic link which loops, leads through a file that is not a
+// folder or to a name too long is neither read nor replaced: the defaults are shown, the error
+// box says the settings are not saved, the plot opens, and the link stays as it was.
+TEST_F(PsSettings, LinkThatCannotBeFollowedIsNeitherReadNorReplaced) {
+    write_file("afile", "  T   3 LA4  3\n");
+    const std::string too_long(300, 'n');
+    const std::string targets[] = {kFile, "afile/x", too_long};
+    const std::string box = expect::error_head("intplinit  ") +
+                            " Could not write the settings file vekto7_ini.txt\n" +
+                            expect::L(expect::kSettingsNotSaved) +
+                            expect::error_tail() + expect::frame_head("opef2      ") +
+                            " OPENING postcript plot FILE\n" + expect::frame_tail() +
+                            expect::L(expect::kPsChooseFile);
+    for (const std::string& target : targets) {
+        SCOPED_TRACE(target);
+        std::remove(kFile.c_str());
+        ASSERT_EQ(symlink(target.c_str(), kFile.c_str()), 0);
+        transcript t = run_console("\n\nplot.ps\n", [] {
+            ftext<50> name("p");
+            const int mode = 2;
+            intplinit(name, mode);
+        });
+        EXPECT_FALSE(t.ended);
+        EXPECT_EQ(table(t.out), table_of("No", "  1", "Portrait", "NeWS"));
+        const size_t at = t.out.find(expect::error_head("intplinit  "));
+        ASSERT_NE(at, std::string::npos) << t.out;
+        EXPECT_EQ(t.out.substr(at), box);
+        EXPECT_TRUE(uisopen(50));
+        uclose(50);
+        char held[512] = {};
+        EXPECT_EQ(readlink(kFile.c_str(), held, sizeof held - 1), ssize_t(target.size()));
+        EXPECT_EQ(held, target);
+        EXPECT_EQ(temporaries_of(".", kFile), lines{});
+        expect_gs_pages("plot.ps", 0);
+    }
+    std::remove(kFile.c_str());
+    EXPECT_EQ(read_file("afile"), "  T   3 LA4  3\n");
 }
 
 // A settings file that was read is written back when the defaults are declined, even unchanged.

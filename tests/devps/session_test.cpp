@@ -34,6 +34,25 @@ TEST(PsSession, CompressedLandscapeWithCopiesAndTwoPages) {
     expect_gs_pages("c1.ps", 2);
 }
 
+// A settings file whose record is a column short (the flavour one column early) is read as a
+// formatted read reads it: its settings are shown and used, and the file is left as it is.
+TEST(PsSession, AShortSettingsRecordIsReadAndNotRewritten) {
+    write_file("vekto7_ini.txt", "  T   3 LA4 3\n");
+    std::remove("short.ps");
+    transcript t = session("\n600\n\nshort.ps\n20\n\n9999\n");
+    EXPECT_EQ(t.status, 0) << t.err;
+    EXPECT_NE(t.out.find(" Overlay ?  = Yes\n # Copies   =   3\n System     = Landscape A4\n"
+                         " PostScript = Illustrator v.2 = 88\n"),
+              std::string::npos)
+        << t.out;
+    EXPECT_EQ(t.out.find("updated or created"), std::string::npos);
+    EXPECT_EQ(read_file("vekto7_ini.txt"), "  T   3 LA4 3\n");
+    const std::string ps = read_file("short.ps");
+    EXPECT_EQ(ps.rfind("%!PS-Adobe-2.0 EPSF-1.2\n", 0), 0u);
+    EXPECT_NE(ps.find("\n%%EndSetup\n 595 0 translate 90 rotate\n"), std::string::npos);
+    expect_gs_pages("short.ps", 1, ai_prelude());
+}
+
 // Illustrator 88, landscape A4: a net and filled symbols, then a new plot from the new-page
 // dialogue, which asks the settings again and titles the file in its 20-character name.
 TEST(PsSession, IllustratorWithANewPlotFromTheNewPageDialogue) {

@@ -7,7 +7,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include <chrono>
+
+#include "childstart.h"
 
 namespace {
 double since(std::chrono::steady_clock::time_point t) {
@@ -31,9 +35,10 @@ bool qzprogram::start(const char* path, const std::string& dir) {
     int fds[6] = {-1, -1, -1, -1, -1, -1};
     bool piped = pipe2(fds, O_CLOEXEC) == 0 && pipe2(fds + 2, O_CLOEXEC) == 0 &&
                  pipe2(fds + 4, O_CLOEXEC) == 0;
+    start_report report;
     pid_ = piped ? fork() : -1;
     if (pid_ == 0) {
-        if (!dir.empty() && chdir(dir.c_str()) != 0) _exit(126);
+        if (!dir.empty() && chdir(dir.c_str()) != 0) report.fail("enter its folder");
         dup2(fds[0], 0);
         dup2(fds[3], 1);
         dup2(fds[5], 2);
@@ -45,13 +50,19 @@ bool qzprogram::start(const char* path, const std::string& dir) {
         sigemptyset(&none);
         sigprocmask(SIG_SETMASK, &none, nullptr);
         execl(path, path, static_cast<char*>(nullptr));
-        _exit(127);
+        report.fail("run the program", 127);
     }
     for (int k : {0, 3, 5})
         if (fds[k] >= 0) close(fds[k]);
-    if (pid_ < 0) {
+    const std::string why = pid_ > 0 ? report.read() : "";
+    if (pid_ < 0 || !why.empty()) {
         for (int k : {1, 2, 4})
             if (fds[k] >= 0) close(fds[k]);
+        if (!why.empty()) {
+            errors = std::string("could not start ") + path + " in " + (dir.empty() ? "." : dir) + ": " + why;
+            ADD_FAILURE() << errors;
+            reap(true);
+        }
         return false;
     }
     in_ = fds[1];

@@ -13,7 +13,8 @@ public:
     qzprogram& operator=(const qzprogram&) = delete;
 
     // Starts the program in folder dir (the current one when empty), with this process's
-    // environment (DISPLAY as set) and the signals that end a run at their defaults.
+    // environment (DISPLAY as set) and the signals that end a run at their defaults; false when
+    // it could not, and the test then fails with the reason, which errors holds.
     bool start(const char* path, const std::string& dir = "");
     // Writes answers to the program's input.
     void say(const std::string& s);

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <string>
 
 #include "console_run.h"
 #include "qzsetup.h"
@@ -144,6 +145,29 @@ TEST(QzSettingsFile, FailedReplacementIsReportedAndLeavesNoTemporary) {
     EXPECT_FALSE(qzwritesettings(2, 0));
     EXPECT_EQ(settings_entries(), 1);
     rmdir(kQzSettingsFile);
+}
+
+// A settings file name that is a symbolic link which loops, leads through a file that is not a
+// folder or to a name too long is neither read nor replaced, and stays as it was.
+TEST(QzSettingsFile, LinkThatCannotBeFollowedIsNeitherReadNorReplaced) {
+    scratch_dir here;
+    write_file("afile", " 3 0\n");
+    for (const std::string& target :
+         {std::string(kQzSettingsFile), std::string("afile/x"), std::string(300, 'n')}) {
+        SCOPED_TRACE(target);
+        std::remove(kQzSettingsFile);
+        ASSERT_EQ(symlink(target.c_str(), kQzSettingsFile), 0);
+        int s = -5, a = -5;
+        EXPECT_FALSE(qzreadsettings(s, a));
+        EXPECT_EQ(s, -5);
+        EXPECT_FALSE(qzwritesettings(2, 0));
+        char held[512] = {};
+        EXPECT_EQ(readlink(kQzSettingsFile, held, sizeof held - 1), ssize_t(target.size()));
+        EXPECT_EQ(held, target);
+        EXPECT_EQ(settings_entries(), 1);
+    }
+    std::remove(kQzSettingsFile);
+    EXPECT_EQ(read_file("afile"), " 3 0\n");
 }
 
 }  // namespace

@@ -55,8 +55,18 @@ TEST(FileOpen, DialogChoosesTheFileAndWritesItsNameBack) {
 
 // A failed dialog warns and asks again. A cancelled one (an empty line) names the caller's file;
 // a path typed that cannot be opened is named as typed, with the system's reason for that file
-// (a file of /proc cannot be replaced by the super-user, nor written by another user).
+// (a file of /proc cannot be replaced by the super-user, nor written by another user). A symbolic
+// link that loops, leads through a file that is not a folder or to a name too long is refused,
+// and stays as it was.
 TEST(FileOpen, FailedDialogWarnsAndAsksAgain) {
+    write_file("afile", "a\n");
+    std::remove("loop.ps");
+    std::remove("via.ps");
+    std::remove("long.ps");
+    ASSERT_EQ(symlink("loop.ps", "loop.ps"), 0);
+    ASSERT_EQ(symlink("afile/x.ps", "via.ps"), 0);
+    const std::string too_long(300, 'n');
+    ASSERT_EQ(symlink(too_long.c_str(), "long.ps"), 0);
     struct {
         std::string first;
         std::string box;
@@ -65,6 +75,10 @@ TEST(FileOpen, FailedDialogWarnsAndAsksAgain) {
         {"  no/such/dir/plot.ps ", retry_box("no/such/dir/plot.ps", "No such file or directory")},
         {"/proc/version", retry_box("/proc/version", geteuid() == 0 ? "Operation not permitted"
                                                                     : "Permission denied")},
+        {"loop.ps", retry_box("loop.ps", "Too many levels of symbolic links")},
+        {"via.ps", retry_box("via.ps", "Not a directory")},
+        {"afile/x.ps", retry_box("afile/x.ps", "Not a directory")},
+        {"long.ps", retry_box("long.ps", "File name too long")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.first);
@@ -81,6 +95,13 @@ TEST(FileOpen, FailedDialogWarnsAndAsksAgain) {
         EXPECT_TRUE(exists("again.ps"));
         EXPECT_FALSE(exists("taver_nolisk.ps"));
     }
+    for (const char* link : {"loop.ps", "via.ps", "long.ps"}) {
+        struct stat st;
+        EXPECT_EQ(lstat(link, &st), 0) << link;
+        EXPECT_TRUE(S_ISLNK(st.st_mode)) << link;
+        EXPECT_EQ(temporaries_of(".", link), std::vector<std::string>{}) << link;
+    }
+    EXPECT_EQ(read_file("afile"), "a\n");
 }
 
 TEST(FileOpen, OldStatusNeedsAnExistingRegularFile) {

@@ -1,6 +1,9 @@
 // System queries: the result texts from injected answers, and the Linux information read.
 #include <gtest/gtest.h>
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cstring>
 #include <map>
 #include <string>
@@ -89,7 +92,7 @@ bool fake_name(std::string& n) {
 TEST(SysQuery, HostAndLoginCutOrBlank) {
     sysanswers a;
     a.host = fake_name;
-    a.login = fake_name;
+    a.login = a.passwd = fake_name;
     sys_set_answers(a);
     ftext<35> host("x");
     g_name = std::string(40, 'h');
@@ -112,6 +115,60 @@ TEST(SysQuery, HostAndLoginCutOrBlank) {
     username(user);
     EXPECT_EQ(user.str(), std::string(10, ' '));
     sys_reset_answers();
+}
+
+namespace {
+// The answers of the login record and of the password database: a name, or none (nullptr).
+const char* g_login_answer;
+const char* g_passwd_answer;
+bool answer(const char* a, std::string& n) {
+    if (!a) return false;
+    n = a;
+    return true;
+}
+bool fake_login(std::string& n) { return answer(g_login_answer, n); }
+bool fake_passwd(std::string& n) { return answer(g_passwd_answer, n); }
+}  // namespace
+
+// The login record names the user; without it (or with an empty name) the password database
+// does; blanks only when neither gives a name.
+TEST(SysQuery, UserNameFromTheLoginRecordThenThePasswordDatabase) {
+    struct {
+        const char *login, *passwd, *result;
+    } cases[] = {
+        {"logged", "entry", "logged    "}, {nullptr, "entry", "entry     "},
+        {"", "entry", "entry     "},      {"logged", nullptr, "logged    "},
+        {nullptr, nullptr, "          "}, {nullptr, "", "          "},
+        {"", "", "          "},
+    };
+    sysanswers a;
+    a.login = fake_login;
+    a.passwd = fake_passwd;
+    sys_set_answers(a);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.login ? c.login : "(none)") << " "
+                                        << (c.passwd ? c.passwd : "(none)"));
+        g_login_answer = c.login;
+        g_passwd_answer = c.passwd;
+        ftext<10> user("xxxxxxxxxx");
+        username(user);
+        EXPECT_EQ(user.str(), c.result);
+    }
+    sys_reset_answers();
+}
+
+// Without a login record the machine's password database names the real user.
+TEST(SysQuery, MachinePasswordDatabaseNamesTheRealUser) {
+    const struct passwd* pw = getpwuid(getuid());
+    ASSERT_NE(pw, nullptr);
+    sysanswers a;
+    g_login_answer = nullptr;
+    a.login = fake_login;
+    sys_set_answers(a);
+    ftext<35> user("x");
+    username(user);
+    sys_reset_answers();
+    EXPECT_EQ(user.str(), expect::lj(pw->pw_name, 35));
 }
 
 TEST(SysQuery, TimeAndDateWriteOnlyTheirCharacters) {

@@ -245,7 +245,7 @@ TEST(PsWriteFault, DeviceAsPlotFileIsRefusedAndAskedAgain) {
 }
 
 TEST(PsWriteFault, UnwritableSettingsFileIsReportedAndTheOldOneKeptWhole) {
-    const std::string old = " F   1 LA4  1\n              \n";
+    const std::string old = "  F   1 LA4  1\n              \n";
     write_file(kSettings, old);
     std::remove("set.ps");
     std::string out, err;

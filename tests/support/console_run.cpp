@@ -11,6 +11,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -139,7 +141,10 @@ std::string as_ordinary_user(const std::function<std::string()>& body) {
     const pid_t child = fork();
     if (child == 0) {
         close(link[0]);
-        const std::string result = become_ordinary_user() ? body() : "child: no ordinary user";
+        const std::string result =
+            become_ordinary_user()
+                ? body()
+                : std::string("child: could not become the ordinary user: ") + std::strerror(errno);
         for (size_t done = 0; done < result.size();) {
             const ssize_t k = write(link[1], result.data() + done, result.size() - done);
             if (k <= 0) _exit(2);

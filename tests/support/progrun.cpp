@@ -8,9 +8,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include <chrono>
+#include <filesystem>
+#include <map>
 #include <thread>
 
+#include "childstart.h"
 #include "console_run.h"
 
 namespace {
@@ -40,12 +45,48 @@ void wait_child(pid_t pid, double limit, progresult& r, const std::function<bool
     r.maxrss_kb = ru.ru_maxrss;
 }
 
+// The folders of the programs' copies, removed when this test program ends.
+struct program_copies {
+    std::map<std::string, std::string> of;  // program -> its copy
+    std::vector<std::string> folders;
+    ~program_copies() {
+        std::error_code ec;
+        for (const std::string& d : folders) std::filesystem::remove_all(d, ec);
+    }
+};
+
+// The program as a child that becomes the ordinary user runs it. The build tree may lie where
+// that user cannot reach (below a folder of mode 700), so the super-user's child runs a copy,
+// made once in a folder of its own (mode 755) under the system's temporary folder.
+std::string program_for(const std::string& program, bool ordinary_user) {
+    if (!ordinary_user || geteuid() != 0) return program;
+    static program_copies copies;
+    auto found = copies.of.find(program);
+    if (found != copies.of.end()) return found->second;
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    std::string folder = (fs::temp_directory_path(ec) / "tavprog.XXXXXX").string();
+    if (!mkdtemp(folder.data())) return program;  // the start then reports why it fails
+    copies.folders.push_back(folder);
+    const std::string copy = folder + "/" + fs::path(program).filename().string();
+    const auto rx = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                    fs::perms::others_read | fs::perms::others_exec;
+    fs::permissions(folder, rx, ec);
+    if (!fs::copy_file(program, copy, ec)) return program;
+    fs::permissions(copy, rx, ec);
+    return copies.of[program] = copy;
+}
+
 // In the child: standard input, output and error from the given descriptors, then those that
-// the plan names closed; the folder, the signals, limit and user of the plan, the environment
-// without DISPLAY, then the program.
+// the plan names closed; the plan's user, the folder, the plan's signals and limit, the
+// environment without DISPLAY, then the program. A step that fails is reported to the parent.
 [[noreturn]] void exec_child(const std::string& program, const std::string& dir, int in, int out,
-                             int err, const std::vector<std::string>& env, const runplan& plan) {
-    if (in < 0 || out < 0 || err < 0 || chdir(dir.c_str()) != 0) _exit(126);
+                             int err, const std::vector<std::string>& env, const runplan& plan,
+                             start_report& report) {
+    if (in < 0 || out < 0 || err < 0) report.fail("open its standard streams");
+    // The user first: the folder is entered as the program's user would.
+    if (plan.ordinary_user && !become_ordinary_user()) report.fail("become the ordinary user");
+    if (chdir(dir.c_str()) != 0) report.fail("enter its folder");
     dup2(in, 0);
     dup2(out, 1);
     dup2(err, 2);
@@ -55,13 +96,23 @@ void wait_child(pid_t pid, double limit, progresult& r, const std::function<bool
     rlimit l{};
     if (plan.file_size_limit && getrlimit(RLIMIT_FSIZE, &l) == 0) {
         l.rlim_cur = plan.file_size_limit;
-        if (setrlimit(RLIMIT_FSIZE, &l) != 0) _exit(126);
+        if (setrlimit(RLIMIT_FSIZE, &l) != 0) report.fail("set the file-size limit");
     }
-    if (plan.ordinary_user && !become_ordinary_user()) _exit(126);
     unsetenv("DISPLAY");
     for (const std::string& e : env) putenv(const_cast<char*>(e.c_str()));
     execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
+    report.fail("run the program", 127);
+}
+
+// In the parent: whether the child started the program; a test whose child did not fails with
+// the reason, which is also the run's standard error.
+bool started(start_report& report, const std::string& program, const std::string& dir,
+             progresult& r) {
+    const std::string why = report.read();
+    if (why.empty()) return true;
+    r.err = "could not start " + program + " in " + dir + ": " + why;
+    ADD_FAILURE() << r.err;
+    return false;
 }
 
 }  // namespace
@@ -74,13 +125,16 @@ progresult run_program_file(const std::string& program, const std::string& dir,
     streams.closed = closed;
     const std::string in_path = dir + "/.stdin", err_path = dir + "/.stderr";
     write_file(in_path, input);
+    start_report report;
     pid_t pid = fork();
     if (pid == 0)
         exec_child(program, dir, open(in_path.c_str(), O_RDONLY), open("/dev/null", O_WRONLY),
-                   open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), env, streams);
+                   open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), env, streams,
+                   report);
     if (pid < 0) return r;
+    const bool ran = started(report, program, dir, r);
     wait_child(pid, limit, r, [] { return false; });
-    r.err = read_file(err_path);
+    if (ran) r.err = read_file(err_path);
     return r;
 }
 
@@ -96,18 +150,21 @@ progresult run_program_plan(const std::string& program, const std::string& dir, 
         close(in[1]);
         return r;
     }
+    const std::string run = program_for(program, plan.ordinary_user);
+    start_report report;
     pid_t pid = fork();
     if (pid == 0) {
         close(in[1]);
         close(out[0]);
-        exec_child(program, dir, in[0], out[1],
-                   open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), {}, plan);
+        exec_child(run, dir, in[0], out[1],
+                   open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), {}, plan, report);
     }
     close(in[0]);
     close(out[1]);
-    if (pid < 0) {
+    if (pid < 0 || !started(report, run, dir, r)) {
         close(in[1]);
         close(out[0]);
+        if (pid > 0) wait_child(pid, limit, r, [] { return false; });
         return r;
     }
     fcntl(in[1], F_SETFL, O_NONBLOCK);

@@ -34,7 +34,8 @@ struct runplan {
     double later_delay = 0;
     // The process starts with these signals ignored (the others that end a run, SIGPIPE and
     // SIGXFSZ at their defaults), under this file-size limit in bytes (0: none), and as an
-    // ordinary user (as_ordinary_user) when asked.
+    // ordinary user (as_ordinary_user) when asked, who runs a copy of the program that lies
+    // where that user can reach it, whatever the folders above the build tree allow.
     std::vector<int> ignored;
     unsigned long file_size_limit = 0;
     bool ordinary_user = false;
@@ -45,7 +46,8 @@ struct runplan {
 // Runs program in folder dir with input on its standard input and its console output dropped
 // (to /dev/null). env: extra "NAME=value" settings; DISPLAY is removed, so the window device
 // draws off-screen. A process still running after limit seconds is killed. closed: standard
-// descriptors that the process starts with closed (runplan.closed).
+// descriptors that the process starts with closed (runplan.closed). A child that cannot start
+// the program fails the test with the reason, which is then the result's err.
 progresult run_program_file(const std::string& program, const std::string& dir,
                             const std::string& input, const std::vector<std::string>& env = {},
                             double limit = 60, const std::vector<int>& closed = {});
