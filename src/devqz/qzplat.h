@@ -37,8 +37,9 @@ qz_rect qz_screen_bounds();
 void qz_set_screen_bounds(const qz_rect* r);
 
 // A window whose content area is the given rectangle, hidden until qz_window_show. When no
-// display can be had, one line on standard error says so and the window is off-screen only.
-// With no other window open, a connection found lost is replaced by a new one first.
+// display can be had, one line on standard error says so (none once a signal has asked the run
+// to end) and the window is off-screen only. With no other window open, a connection found lost
+// is replaced by a new one first.
 qz_window* qz_window_create(const qz_rect& content);
 // The title, as bytes taken as ASCII (other bytes show as "?").
 void qz_window_set_title(qz_window* w, ctext title);

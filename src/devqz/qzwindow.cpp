@@ -1,15 +1,18 @@
 // Platform layer, window half: display connection, main screen, windows, exposure and waiting.
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
 #include <poll.h>
 #include <pthread.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <csetjmp>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -23,6 +26,8 @@ Display* g_dpy = nullptr;   // the display connection, opened at first need
 bool g_dpy_failed = false;  // no display could be opened: tried again by the next window
 bool g_dpy_lost = false;    // the connection broke: not used again, replaced for the next window
 bool g_dpy_retry = false;   // the last window is gone: a failed display is tried again
+bool g_connecting = false;  // inside XOpenDisplay: a broken connection jumps to g_connect_broken
+std::jmp_buf g_connect_broken;
 bool g_have_screen_override = false;
 qz_rect g_screen_override{};
 qz_window* g_windows = nullptr;
@@ -72,13 +77,45 @@ private:
 
 // Protocol errors (a window gone, a bad request) are not fatal to the plot.
 int on_x_error(Display*, XErrorEvent*) { return 0; }
-int on_io_error(Display*) { return 0; }
+// A connection broken while XOpenDisplay still talks to the server would leave the program
+// through the exit handler of a display not yet returned: the opening fails instead.
+int on_io_error(Display*) {
+    if (g_connecting) std::longjmp(g_connect_broken, 1);
+    return 0;
+}
 // A broken connection: forget the display instead of leaving the program.
 void on_io_exit(Display*, void*) { g_dpy_lost = true; }
+
+// The lowest free descriptor, which the next socket takes (-1 when there is none).
+int next_descriptor() {
+    const int fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) close(fd);
+    return fd;
+}
+
+// Connects to the display; nullptr when none answers. Meanwhile a signal cuts the socket that
+// the connection is about to take, so that a server that never gives its first answer cannot
+// hold the run, and from then on the connection's. A connection broken while XOpenDisplay still
+// talks to the server is abandoned (its memory is not given back). Nothing here has a
+// destructor that the jump would skip.
+Display* connect_display() {
+    ucut_on_signal(next_descriptor());
+    Display* d = nullptr;
+    if (!usignalled()) {  // else the run ends: no display is needed
+        if (setjmp(g_connect_broken) == 0) {
+            g_connecting = true;
+            d = XOpenDisplay(nullptr);
+        }
+        g_connecting = false;
+    }
+    ucut_on_signal(d ? ConnectionNumber(d) : -1);
+    return d;
+}
 
 // Closes the connection (a lost one only frees its memory) and forgets how the last try went.
 void forget_display() {
     pipe_guard guard;
+    ucut_on_signal(-1);
     if (g_dpy) XCloseDisplay(g_dpy);
     g_dpy = nullptr;
     g_dpy_failed = false;
@@ -106,11 +143,12 @@ void release_later() {
 // The display while it is open and not lost, never opened here.
 Display* open_display() { return g_dpy && !g_dpy_lost ? g_dpy : nullptr; }
 
-// After a lost connection every window goes on off-screen.
+// After a lost connection every window goes on off-screen. When a signal cut it, the run ends
+// with the signal's line alone.
 bool connection_lost() {
     if (!g_dpy_lost) return false;
     for (qz_window* w = g_windows; w; w = w->next) {
-        if (w->xwin)
+        if (w->xwin && !usignalled())
             unotice("the connection to the display is lost; the plot window cannot be shown");
         w->xwin = 0;  // the window died with the connection; its GC is freed at disposal
     }
@@ -208,13 +246,13 @@ Display* display() {
     if (g_dpy_lost || g_dpy_failed) return nullptr;
     if (g_dpy) return g_dpy;
     pipe_guard guard;
-    g_dpy = XOpenDisplay(nullptr);
+    XSetErrorHandler(on_x_error);  // before the opening: Xlib's own leave the program
+    XSetIOErrorHandler(on_io_error);
+    g_dpy = connect_display();
     if (!g_dpy) {
         g_dpy_failed = true;
         return nullptr;
     }
-    XSetErrorHandler(on_x_error);
-    XSetIOErrorHandler(on_io_error);
     XSetIOErrorExitHandler(g_dpy, on_io_exit, nullptr);
     return g_dpy;
 }
@@ -309,9 +347,10 @@ qz_window* qz_window_create(const qz_rect& content) {
     g_windows = w;
 
     if (!d) {
-        unotice(
-            "no display can be opened; the plot window cannot be shown "
-            "(the plot is drawn off-screen)");
+        if (!usignalled())  // else the run ends with the signal's line
+            unotice(
+                "no display can be opened; the plot window cannot be shown "
+                "(the plot is drawn off-screen)");
         return w;
     }
     pipe_guard guard;
@@ -440,6 +479,7 @@ void qz_wait_input(int fd) {
     for (;;) {
         for (qz_window* w = g_windows; w; w = w->next) qz_present(w, true);
         serve_events();
+        if (usignalled()) return;  // the console read ends the run
         Display* d = g_windows ? open_display() : nullptr;
         bool with_x = d && !connection_lost();
         pollfd p[2] = {{fd, POLLIN, 0}, {with_x ? ConnectionNumber(d) : -1, POLLIN, 0}};

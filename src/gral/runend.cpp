@@ -2,8 +2,10 @@
 #include "runend.h"
 
 #include <signal.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -17,14 +19,21 @@ std::vector<std::string> g_lost;  // the lines of the files lost in the run (end
 
 const int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGXCPU};
 
-// Only records the signal; a second one before the run has ended exits at once, leaving no
-// temporary file behind.
+// Records the signal and shuts down the descriptor the unit layer names (ucut_on_signal), so
+// that a call blocked on it returns and the run ends where the signal is noticed; a second one
+// before the run has ended exits at once, leaving no temporary file behind.
 extern "C" void on_signal(int signo) {
     if (usignalled()) {
         uremove_temporaries();
         _exit(128 + signo);
     }
-    usignal(signo);
+    usignal(signo);  // before the cut: what the cut makes fail sees that a signal did it
+    const int fd = ucut_on_signal_fd();
+    if (fd >= 0) {
+        const int saved = errno;
+        shutdown(fd, SHUT_RDWR);
+        errno = saved;
+    }
 }
 
 // The name of an ending signal, for its message.

@@ -53,7 +53,8 @@ struct temporary_name {
 } g_temporaries[kMaxUnits];
 std::string g_confine;
 std::string g_progname = "tavernolisk";
-volatile sig_atomic_t g_signal = 0;  // see usignal
+volatile sig_atomic_t g_signal = 0;   // see usignal
+volatile sig_atomic_t g_cut_fd = -1;  // see ucut_on_signal
 
 std::string confined(const std::string& path) {
     std::string name;
@@ -343,6 +344,8 @@ ustat uread(int unit, std::string& line) {
 
 void usignal(int signo) { g_signal = signo; }
 int usignalled() { return g_signal; }
+void ucut_on_signal(int fd) { g_cut_fd = fd; }
+int ucut_on_signal_fd() { return g_cut_fd; }
 
 int uconsole_fault() { return g_con.out_fault; }
 

@@ -27,6 +27,11 @@ ustat uread(int unit, std::string& line);
 // set, console reads do not wait and report interrupted. Safe to call in a signal handler.
 void usignal(int signo);
 int usignalled();
+// The descriptor that the run layer's signal handler shuts down both ways when it records a
+// signal, so that a call blocked on it returns (-1: none): the window device's connection to its
+// X server, which may never answer. Safe to call in a signal handler.
+void ucut_on_signal(int fd);
+int ucut_on_signal_fd();
 
 // The error number of the first failed write of the console output, or 0 (it is writable).
 int uconsole_fault();

@@ -1,6 +1,6 @@
 // tavernolisk_qz against an X server that stops answering or goes away: a quit, a signal or the
-// end of input ends the run at once, a second signal ends a run held inside a call to the
-// server, and the opening after the server has gone tries the display again.
+// end of input at a prompt ends the run at once, a first signal ends a run held inside a call to
+// the server, and the opening after the server has gone tries the display again.
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
@@ -22,6 +22,7 @@ const char kChoice[] = "your choice";
 const char kOpen[] = "10\n\n\n";  // a plot opened: default settings and window name
 const char kClose[] = "20\n\n";   // the plot closed, with its Return
 const double kLimit = 3.0;        // seconds a run may take to end
+const double kSignalLimit = 2.0;  // seconds a run held by the server may take to end on a signal
 
 std::string signal_line(const char* name) { return expect::notice(expect::signal_ended(name)); }
 
@@ -92,6 +93,8 @@ TEST(QzFrozenServer, QuitSignalAndEndOfInputEndTheRunAtOnce) {
         {"SIGHUP after a drawing", drawn.c_str(), 3, "", SIGHUP, false, 129, signal_line("SIGHUP")},
         {"9999 with no window open", closed.c_str(), 3, "9999\n", 0, false, 0, ""},
         {"9999 with the window open", opened.c_str(), 2, "9999\n\n", 0, false, 0, ""},
+        {"9999 after a drawing", drawn.c_str(), 3, "9999\n\n", 0, false, 0, ""},
+        {"20, then 9999", opened.c_str(), 2, "20\n\n9999\n", 0, false, 0, ""},
         {"end of input with the window open", opened.c_str(), 2, "", 0, true, 1,
          expect::notice(expect::kEndOfInput)},
     };
@@ -116,18 +119,28 @@ struct held_case {
     const char* before;  // answers before the server is frozen, at a choice of the main menu
     size_t choices;      // the main menu's prompts by then
     const char* after;   // answers that lead into a call to the frozen server
+    int signo;
+    const char* name;  // the signal's
 };
 
-// A first signal cannot be seen while the program waits inside a call to the frozen server; a
-// second one ends the run at once with 128 + its number, leaving the settings file and no
-// temporary file.
-TEST(QzFrozenServer, SecondSignalEndsARunHeldByTheServer) {
+// Wherever the program waits inside a call to the frozen server, a first signal ends the run at
+// once with its line and 128 + its number, leaving the settings file and no temporary file.
+TEST(QzFrozenServer, FirstSignalEndsARunHeldByTheServer) {
     const std::string opened = std::string("\n") + kOpen;
     const std::string closed = opened + kClose;
+    // A small circle of 1 degree: its one line is shown at once and fits in the connection, and
+    // the great circle drawn next within the same frame is shown only when the console waits or
+    // the plot is closed, by a copy too large for the connection to take.
+    const std::string small = opened + "63\n1\n";
     const held_case cases[] = {
-        {"the first opening (the display is connected)", "\n", 1, kOpen},
-        {"a later opening (the window is made)", closed.c_str(), 3, kOpen},
-        {"a new page", opened.c_str(), 2, "19\n0\n"},
+        {"the first opening (the display is connected)", "\n", 1, kOpen, SIGTERM, "SIGTERM"},
+        {"a later opening (the window is made)", closed.c_str(), 3, kOpen, SIGHUP, "SIGHUP"},
+        {"a drawing", opened.c_str(), 2, "600\n", SIGINT, "SIGINT"},
+        {"a new page", opened.c_str(), 2, "19\n0\n", SIGTERM, "SIGTERM"},
+        {"the closing, which shows the last of a drawing", small.c_str(), 3, "400\n200\n20\n",
+         SIGHUP, "SIGHUP"},
+        {"the console's wait, which shows the last of a drawing", small.c_str(), 3, "400\n200\n",
+         SIGINT, "SIGINT"},
     };
     for (const held_case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -135,12 +148,10 @@ TEST(QzFrozenServer, SecondSignalEndsARunHeldByTheServer) {
         ASSERT_TRUE(f.run(c.before, c.choices, c.after)) << f.p.console;
         qzprogram& p = f.p;
         p.read_for(0.5);  // the answers are read, and the program waits on the server
-        p.signal(SIGHUP);
-        p.read_for(0.5);
-        p.signal(SIGTERM);
-        EXPECT_TRUE(p.ends_within(kLimit)) << "still running after " << p.waited() << " s";
-        EXPECT_EQ(p.status(), 128 + SIGTERM);
-        EXPECT_EQ(p.errors, "");
+        p.signal(c.signo);
+        EXPECT_TRUE(p.ends_within(kSignalLimit)) << "still running after " << p.waited() << " s";
+        EXPECT_EQ(p.status(), 128 + c.signo);
+        EXPECT_EQ(p.errors, signal_line(c.name));
         EXPECT_EQ(folder_names(f.here.path), std::vector<std::string>{"wendo1_ini_u.txt"});
     }
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -488,6 +489,29 @@ TEST(Units, ARecordedSignalStopsConsoleReadsAndTheRunLayerEndsTheRun) {
     EXPECT_TRUE(t.ended);
     EXPECT_EQ(t.status, 128 + SIGTERM);
     EXPECT_EQ(t.err, expect::notice(expect::signal_ended("SIGTERM")));
+}
+
+// The run layer's handler: a first signal is recorded and shuts down both ways the descriptor
+// that the unit layer names, so that a call blocked on it returns; a second one ends the process
+// at once with 128 + its number.
+TEST(UnitsDeathTest, AFirstSignalCutsTheNamedDescriptorAndASecondEndsTheProcess) {
+    EXPECT_EXIT(
+        {
+            int pair[2];
+            if (socketpair(AF_UNIX, SOCK_STREAM, 0, pair) != 0) _exit(3);
+            for (int s : {SIGTERM, SIGHUP}) signal(s, SIG_DFL);  // not ignored by who started us
+            endrun_on_signals();
+            ucut_on_signal(pair[0]);
+            raise(SIGTERM);
+            char c;
+            const bool cut = usignalled() == SIGTERM &&
+                             recv(pair[0], &c, 1, MSG_DONTWAIT) == 0 &&  // its reading shut
+                             recv(pair[1], &c, 1, MSG_DONTWAIT) == 0;    // and its writing
+            std::fputs(cut ? "cut\n" : "not cut\n", stderr);
+            raise(SIGHUP);
+            std::fputs("the second signal did not end the process\n", stderr);
+        },
+        ::testing::ExitedWithCode(128 + SIGHUP), "^cut\n$");
 }
 
 namespace {
