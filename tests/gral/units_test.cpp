@@ -270,8 +270,8 @@ TEST(Units, MessagesCarryTheProgramNameSetOnce) {
     });
     uprogname("tavernolisk");
     EXPECT_EQ(t.err, "stereonet: a notice\n" + expect::notice(expect::kEndOfInput, "stereonet"));
-    t = run_console("", [] { endrun(2, "run stopped"); });
-    EXPECT_EQ(t.err, expect::notice("run stopped"));
+    t = run_console("", [] { endrun(2, expect::kRunStopped); });
+    EXPECT_EQ(t.err, expect::notice(expect::kRunStopped));
 }
 
 namespace {

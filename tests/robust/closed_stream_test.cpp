@@ -55,8 +55,7 @@ TEST(ClosedStandardStream, NoFileTakesItAndTheRunEndsAsWithNullThere) {
             ASSERT_TRUE(base.exited) << what;
             ASSERT_TRUE(r.exited) << what;
             EXPECT_EQ(base.status, 1) << what;
-            EXPECT_TRUE(expect::ends_with(base.err,
-                                          "tavernolisk: end of input; the run is ended\n"))
+            EXPECT_TRUE(expect::ends_with(base.err, expect::notice(expect::kEndOfInput)))
                 << what << "\n"
                 << base.err;
             EXPECT_EQ(r.status, base.status) << what;

@@ -56,11 +56,11 @@ TEST(LostSettingsFile, EveryEndingNamesItOnceAndAQuitEndsWithOne) {
         const ending_case cases[] = {
             {"9999 after a second plot", second + "9999\n\n", false, 0, 2, 1, ""},
             {"999", "999\n\n\n", false, 0, 1, 1, ""},
-            {"end of input", "", true, 0, 1, 1, "tavernolisk: end of input; the run is ended\n"},
+            {"end of input", "", true, 0, 1, 1, expect::notice(expect::kEndOfInput)},
             {"SIGTERM", "", false, SIGTERM, 1, 128 + SIGTERM,
-             "tavernolisk: SIGTERM received; the run is ended\n"},
+             expect::notice(expect::signal_ended("SIGTERM"))},
             {"STOP", "13\ny\n0\n0\n0\n0\n0\n0\n\n\n\n", false, 0, 1, 2,
-             "tavernolisk: run stopped\n"},
+             expect::notice(expect::kRunStopped)},
         };
         for (const ending_case& c : cases) {
             const std::string what = std::string(p.name) + " " + c.what;

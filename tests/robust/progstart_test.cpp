@@ -79,6 +79,6 @@ TEST(ProgramStart, TheOrdinaryUserRunsAProgramBelowAPrivateFolder) {
     EXPECT_TRUE(r.exited);
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
-    EXPECT_TRUE(expect::ends_with(r.out, " SEE YOU LATER ...\n               ... ZANDERVOLKE !\n"))
+    EXPECT_TRUE(expect::ends_with(r.out, expect::farewell()))
         << r.out;
 }
