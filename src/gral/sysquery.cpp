@@ -15,8 +15,8 @@
 #include <cstring>
 #include <ctime>
 #include <fstream>
-#include <vector>
 #include <sstream>
+#include <vector>
 
 #include "fields.h"
 #include "textconv.h"
